@@ -36,6 +36,8 @@ public:
         std::function<std::optional<HttpResponse>(const HttpRequest&)> server;
         /// Mixes the real sound, for `listen`.
         bool audible = false;
+        /// Empty for the baked assets that stand by the program.
+        std::filesystem::path assets;
     };
 
     /// Throws when the data folder cannot be used or the assets are missing.
