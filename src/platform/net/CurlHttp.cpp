@@ -106,7 +106,8 @@ private:
         curl_multi_perform(_multi.get(), &count);
         while (const CURLMsg* done = curl_multi_info_read(_multi.get(), &count)) {
             for (Running& running : _running) {
-                if (running.curl.handle() == done->easy_handle) running.job->end(running.curl.finish(done->data.result));
+                if (running.curl.handle() == done->easy_handle)
+                    running.job->end(running.curl.finish(done->data.result));
             }
         }
         _running.remove_if([](const Running& running) { return running.job->ended || running.job->canceled; });
