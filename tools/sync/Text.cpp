@@ -64,9 +64,9 @@ bool sameSecret(std::string_view a, std::string_view b) {
 
 std::string randomCode(std::size_t length) {
     std::random_device source("/dev/urandom");
-    std::uniform_int_distribution<std::size_t> pick(0, FRIEND_CODE_ALPHABET.size() - 1);
+    std::uniform_int_distribution<std::size_t> pick(0, PXCodeChars.size() - 1);
     std::string code;
-    while (code.size() < length) code += FRIEND_CODE_ALPHABET[pick(source)];
+    while (code.size() < length) code += PXCodeChars[pick(source)];
     return code;
 }
 
