@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/video/Letterbox.h"
+#include "platform/video/SoftwareQuad.h"
 
 namespace zorvel {
 
@@ -19,6 +20,12 @@ template <class T>
 T* require(T* made) {
     if (!made) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
     return made;
+}
+
+bool isSoftware(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
 class SdlTexture final : public Texture {
@@ -70,12 +77,19 @@ void SdlRenderer::clear(Rgba color) {
 
 void SdlRenderer::draw(const Texture& texture, Blend blend, std::span<const Quad> quads) {
     if (quads.empty()) return;
+    SDL_Texture* picture = static_cast<const SdlTexture&>(texture).uploadedTo(device());
+    SDL_SetTextureBlendMode(picture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (isSoftware(device())) {
+        for (const Quad& quad : quads) drawSoftwareQuad(device(), picture, quad);
+    } else {
+        drawGeometry(picture, quads);
+    }
+}
+
+void SdlRenderer::drawGeometry(SDL_Texture* picture, std::span<const Quad> quads) {
     for (std::size_t quad = _indices.size() / std::size(TRIANGLE_CORNERS); quad < quads.size(); ++quad) {
         for (const int corner : TRIANGLE_CORNERS) _indices.push_back(int(quad) * CORNERS + corner);
     }
-
-    SDL_Texture* picture = static_cast<const SdlTexture&>(texture).uploadedTo(device());
-    SDL_SetTextureBlendMode(picture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     const Vertex& first = quads.front().corners[0];
     constexpr int STRIDE = sizeof(Vertex);
     SDL_RenderGeometryRaw(device(), picture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color), STRIDE,

@@ -26,6 +26,7 @@ public:
 
 private:
     SDL_Renderer* device();
+    void drawGeometry(SDL_Texture* picture, std::span<const Quad> quads);
 
     PixelSize _size;
     SDL_Window* _window;
