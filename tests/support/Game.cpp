@@ -45,11 +45,13 @@ void Game::playUntil(const std::function<bool()>& done, Duration limit) {
 
 std::optional<Rect> Game::findLabel(std::string_view text, const Where& where) const {
     const std::string wanted = asShown(text);
-    return frontmost(see().labels, [&](const std::string& name) { return asShown(name) == wanted; }, where);
+    return frontmost(
+        see().labels, [&](const std::string& name) { return asShown(name) == wanted; }, where);
 }
 
 std::optional<Rect> Game::findSprite(std::string_view element, const Where& where) const {
-    return frontmost(see().sprites, [&](const std::string& name) { return name == element; }, where);
+    return frontmost(
+        see().sprites, [&](const std::string& name) { return name == element; }, where);
 }
 
 bool Game::seesText(std::string_view text) const {
@@ -107,7 +109,8 @@ void Game::drag(Vec2 from, Vec2 to) {
 
 void Game::fail(const std::string& what) const {
     const Sight sight = see();
-    std::string text = what + "; page " + sight.page.value_or("none") + ", dialog \"" + sight.dialog.value_or("") + "\", labels:";
+    std::string text =
+        what + "; page " + sight.page.value_or("none") + ", dialog \"" + sight.dialog.value_or("") + "\", labels:";
     for (const auto& label : sight.labels) text += " \"" + asShown(label.name) + "\"";
     throw std::runtime_error(text);
 }

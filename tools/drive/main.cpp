@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "drive/Script.h"
-#include "platform/PixelSizeText.h"
+#include "platform/ScreenSize.h"
 
 namespace {
 
@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        options.host.size = required(parsePixelSize(size), "--size takes a width and a height, such as 540x960");
-        if (!clock.empty()) options.host.clock = required(parseUtc(clock), "--clock takes a time such as 2027-03-01T12:00:00Z");
+        options.host.size = required(parseScreenSize(size), "--size takes a width and a height, such as 540x960");
+        if (!clock.empty())
+            options.host.clock = required(parseUtc(clock), "--clock takes a time such as 2027-03-01T12:00:00Z");
         if (!saveFile.empty()) options.save = readSave(saveFile);
 
         Driver driver(std::move(options));

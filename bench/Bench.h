@@ -1,0 +1,29 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/Renderer.h"
+
+namespace zorvel {
+
+/// Takes a frame's quads and draws none, so that only the game's own work is timed.
+struct IdleRenderer : Renderer {
+    std::unique_ptr<Texture> createTexture(const Image&) override { return nullptr; }
+    void clear(Rgba) override { drawCalls = 0; }
+    void draw(const Texture&, Blend, std::span<const Quad> quads) override {
+        benchmark::DoNotOptimize(quads.data());
+        ++drawCalls;
+    }
+    Image capture() override { return {}; }
+
+    int drawCalls = 0;
+};
+
+/// Declared beside two benchmarks, it has the ratio of their times printed at the end of the run.
+struct Ratio {
+    Ratio(std::string title, std::string measured, std::string reference, double aim);
+};
+
+} // namespace zorvel
