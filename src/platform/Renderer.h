@@ -31,6 +31,8 @@ std::optional<Image> decodePng(std::string_view bytes);
 struct PixelSize {
     int width = 0;
     int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
 };
 
 /// A position in screen pixels from the top left corner, and a texture position in 0..1 from the top left corner.
