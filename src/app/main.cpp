@@ -14,7 +14,8 @@ constexpr int EXIT_USAGE = 2;
 void describeOptions(CLI::App& commandLine, DesktopOptions& options) {
     const auto setSize = [&options](const std::string& text) {
         options.size = parseScreenSize(text);
-        if (!options.size) throw CLI::ValidationError("--size", "give a width and a height of 160 to 8192, as in 540x960");
+        if (!options.size)
+            throw CLI::ValidationError("--size", "give a width and a height of 160 to 8192, as in 540x960");
     };
     commandLine.set_version_flag("--version", options.title + " " + std::string(settings::VERSION));
     commandLine.add_option("link", options.link, "A lkzorvel:// link; it goes to the running game if there is one");

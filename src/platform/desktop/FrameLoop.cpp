@@ -17,7 +17,8 @@ FrameLoop::FrameLoop(DesktopHost& host, App& app, QuitSignals& signals, LinkInbo
 
 void FrameLoop::run() {
     while (!_host.quitRequested()) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(_paused ? PAUSED_SLEEP : _pacer.timeToNextFrame(now())));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(_paused ? PAUSED_SLEEP : _pacer.timeToNextFrame(now())));
         pollEvents();
         if (_closed) return setPaused(true);
 

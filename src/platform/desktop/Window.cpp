@@ -26,7 +26,8 @@ Window::Display::Display() {
     // The game stands open beside other work for hours.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
 }
 
 Window::Display::~Display() {

@@ -62,7 +62,9 @@ private:
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    zorvel::runOnDesktop(
-        {.title = "Probe", .dataFolder = argv[1], .link = argc > 2 ? argv[2] : "", .essentialResource = "Audio/coins.wav"},
-        [] { return std::make_unique<zorvel::Probe>(); });
+    zorvel::runOnDesktop({.title = "Probe",
+                          .dataFolder = argv[1],
+                          .link = argc > 2 ? argv[2] : "",
+                          .essentialResource = "Audio/coins.wav"},
+                         [] { return std::make_unique<zorvel::Probe>(); });
 }
