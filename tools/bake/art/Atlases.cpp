@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 constexpr int LARGEST_SIDE = 4096;
 /// Each frame's edge is repeated this far outwards, so that a scaled sprite never samples its neighbour.
 constexpr int EXTRUSION = 1;
+/// The element that is also written alone, enlarged to the 256 pixels that a desktop asks for.
+constexpr const char* ICON = "app_icon";
+constexpr int ICON_SCALE = 8;
 
 using NamedImages = std::map<std::string, const Image*>;
 
@@ -134,6 +137,8 @@ void bakeArt(const fs::path& sources, const fs::path& assets, const fs::path& pl
     const fs::path folder = assets / "Atlases";
     for (const auto& [atlas, elements] : atlases) writeAtlas(folder / atlas, elements);
     writeIfChanged(folder / (fontName + ".json"), library.font().description());
+    if (const NamedImages& game = atlases[ArtLibrary::GAME_ATLAS]; game.contains(ICON))
+        writePng(assets / "icon.png", game.at(ICON)->scaled(ICON_SCALE));
     writeIfChanged(placements, rows);
 }
 
