@@ -5,8 +5,7 @@
 namespace zorvel {
 
 int ZFloorData::DreamFloorIdForSeed(std::int32_t seed) {
-    EngineRandom& random = engineRandom();
-    random.reseed(seed);
+    EngineRandom random(seed);
     while (true) {
         const FloorInfo& floor = random.pick(info);
         if (isBusiness(floor.type)) return floor.id;

@@ -46,7 +46,7 @@ struct ZFloorData {
     /// By floor id. Saves and other players hold these ids, so a row never moves.
     static const std::array<FloorInfo, NUM_FLOORS> info;
 
-    /// The business that the resident of this seed dreams of working in. Reseeds the engine's generator.
+    /// The business that the resident of this seed dreams of working in.
     static int DreamFloorIdForSeed(std::int32_t seed);
 };
 

@@ -51,7 +51,7 @@ private:
 
 /// The running game's generator for chances that need not repeat. It is never reseeded.
 SubtractiveRandom& sharedRandom();
-/// The running game's reseedable generator.
+/// The running game's generator for particles and costumes. What a seed must reproduce uses one of its own.
 EngineRandom& engineRandom();
 
 } // namespace zorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -51,6 +52,10 @@ class ZChatterlyPostData {
 public:
     static constexpr int NUM_POSTS = 1147;
     static const std::span<const PostTemplate, NUM_POSTS> posts;
+
+    /// A template of that event, and of that character and season where they are given; null when there is none.
+    static const PostTemplate* RandomWithType(CHEventType t, std::optional<std::string_view> character = std::nullopt,
+                                              std::optional<std::string_view> holiday = std::nullopt);
 };
 
 } // namespace zorvel

@@ -8,6 +8,7 @@
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 #include "foundation/Block.h"
+#include "foundation/Text.h"
 #include "platform/Time.h"
 
 namespace zorvel {

@@ -12,6 +12,7 @@ namespace {
 constexpr int TEXT_WIDTH = ZDialog::WIDTH - 20;
 constexpr float BUTTON_Y = 20 - ZDialog::HEIGHT / 2;
 constexpr float BUTTON_GAP = 8;
+constexpr float WIDE_BUTTON_ROOM = 28;
 constexpr float RESIDENT_Y = 30;
 constexpr float ICON_Y = 35;
 constexpr float MESSAGE_TOP_WITH_ENTRY = 40;
@@ -105,6 +106,18 @@ Ref<ZButton> ZDialog::addButton(std::string_view element, int index) {
 
 ZButton* ZDialog::ButtonWithIndex(int idx) const {
     return idx >= 0 && idx < int(_buttons.size()) ? _buttons[std::size_t(idx)].get() : nullptr;
+}
+
+ZButton* ZDialog::addWideButton(std::string_view element, std::string_view text, std::function<void()> action) {
+    for (ZButton* button : _buttons) button->setY(BUTTON_Y + WIDE_BUTTON_ROOM);
+    const auto wide = addAt<ZButton>({0, BUTTON_Y}, element);
+    wide->AddLabel(text);
+    wide->SignalRelease.connect(this, [this, action = std::move(action)] {
+        if (std::exchange(_dismissed, true)) return;
+        action();
+        ZDialogQueue::removeDialog(this);
+    });
+    return wide;
 }
 
 void ZDialog::AddTextInput(std::optional<std::string_view> defaultText, std::string_view prefix) {

@@ -63,6 +63,10 @@ public:
     /// Null when there is no such button.
     ZButton* ButtonWithIndex(int idx) const;
 
+    /// Lifts the dialog's buttons and puts a wide one under them, which runs `action` and closes the dialog without a
+    /// selection.
+    ZButton* addWideButton(std::string_view element, std::string_view text, std::function<void()> action);
+
     /// Adds a text entry under the message. `defaultText` is a placeholder, not text that was entered.
     void AddTextInput(std::optional<std::string_view> defaultText = std::nullopt, std::string_view prefix = "");
     /// In lower case and without the prefix; empty without an entry.
@@ -76,7 +80,7 @@ public:
 
     /// Acts as the first button, if there is one.
     void HandleBackBtn();
-    /// True once a button has been chosen or the dialog has begun to fade. A button added by the owner checks it.
+    /// True once a button has been chosen or the dialog has begun to fade.
     bool isDismissed() const { return _dismissed; }
 
 protected:

@@ -21,6 +21,22 @@ public:
     /// A plain notice with the button "continue".
     static void Dlg(std::string_view msg) { addDialog(ZDialog::create(msg)); }
 
+    /// A question with two buttons ("no,yes"), of which the second runs `onYes`. `asker` lives until it is answered.
+    template <class T, class Handler>
+    static Ref<ZDialog> ask(std::string_view msg, std::string_view buttons, T* asker, Handler onYes) {
+        const auto question = ZDialog::create(msg, buttons);
+        question->SignalSelection.connect(asker, [asker, onYes](ZDialog* answered) {
+            if (answered->buttonIdx != 1) return;
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                (asker->*onYes)();
+            } else {
+                onYes();
+            }
+        });
+        addDialog(question);
+        return question;
+    }
+
     /// The dialog on the screen, even while it fades out; null when there is none.
     static ZDialog* currentDialog() { return instance->_currentDlg; }
     /// Fades the current dialog out and then shows the next.

@@ -24,6 +24,8 @@ public:
     virtual void Popped() {}
     /// It is about to be popped.
     virtual void RemovedFromStack() {}
+    /// True when the player's tower must not show behind it.
+    virtual bool hidesTower() const { return false; }
 
 protected:
     static constexpr float MENU_WIDTH = 140;

@@ -1,39 +1,85 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
-#include "engine/Scene.h"
 #include "engine/Singleton.h"
-#include "foundation/PXSoundManager.h"
 #include "foundation/ZPage.h"
 #include "platform/App.h"
+#include "platform/Time.h"
 
 namespace zorvel {
 
-/// The running game, and the owner of all its state.
+struct PlayerSave;
+class Scene;
+class ZTowerPage;
+
+/// The running game, and the owner of all its state: the stages, the page stack, the player and the services.
 class ZGame : public App, public Listener, public Singleton<ZGame> {
 public:
-    /// Starts the game on the current host.
+    /// Starts the game on the current host. Throws when its assets are missing.
     ZGame();
+    ~ZGame() override;
 
     void frame(const FrameInput& input) override;
-    void draw(Renderer& renderer) override { _scene.draw(renderer); }
+    void draw(Renderer& renderer) override;
     void setPaused(bool paused) override;
 
+    /// Only the top page is drawn and updated. The tower shows behind it while it is the only one.
     static void PushPage(ZPage* page);
+    /// Harmless when no page is open.
     static void PopPage();
+    static void replacePage(ZPage* page);
+    static void popAllPages();
     /// Null when no page is open.
     static ZPage* TopPage();
 
+    static void SaveToDisk();
+    /// Saves once this frame's handlers have all run.
+    static void saveAtEndOfFrame() { instance->_saveIsDue = true; }
+    /// Wipes the preferences. Nothing is saved again in this run.
+    static void deleteGame();
+    /// Tears down the running tower and its pages, and goes on with that save.
+    static void replaceTower(const PlayerSave& save);
+
+    /// Follows a "lkzorvel://" link.
+    static void HandleUrl(std::string_view url);
+    /// Asks for a review, once in each version and not within two days of the first call.
+    static void CheckReviewRequest();
+    /// A message from the maker, with the picture in that PNG file if it can be read.
+    static void DisplayCustomLoftkinAd(std::string_view adText, std::string_view noButtonText,
+                                       std::string_view yesButtonText, std::string_view iconPngPath);
+
 private:
+    struct Services;
+
+    void loadGame();
+    void buildTowerPage();
+    void showTopPage();
+    void handleBackKey();
+
+    void leaveGame();
+    void returnGame();
+    static void CoinsEarnedDlg(std::int64_t coins);
+    static void TimeCheck();
+    static void HolidayCheck();
+
     // Everything that holds a node comes after the scene, and so goes before it.
-    Scene _scene;
-    PXSoundManager _sound;
-    Node& _stage = _scene.addStage();
-    Node& _pageStage = _scene.addStage();
-    Node& _hudStage = _scene.addStage();
-    Node& _dlgStage = _scene.addStage();
+    std::unique_ptr<Scene> _scene;
+    Node& _stage;
+    Node& _pageStage;
+    Node& _hudStage;
+    Node& _dlgStage;
+    std::unique_ptr<Services> _services;
+    Ref<ZTowerPage> _towerPage;
     std::vector<Ref<ZPage>> _pageStack;
+
+    std::int64_t _leaveCoins = 0;
+    Ticks _lastReturnTime = 0;
+    double _lastMusicCheckTime = 0;
+    bool _saveIsDue = false;
+    bool _deleteGame = false;
 };
 
 } // namespace zorvel

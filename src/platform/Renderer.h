@@ -25,6 +25,8 @@ struct Image {
 
 /// None when the bytes are no PNG, or one of unreasonable size.
 std::optional<Image> decodePng(std::string_view bytes);
+/// None as well when the file cannot be read.
+std::optional<Image> readPng(const std::filesystem::path& file);
 /// Writes a 24-bit PNG; false when the file cannot be written.
 [[nodiscard]] bool writePng(const Image& image, const std::filesystem::path& file);
 

@@ -33,6 +33,10 @@ Ticks ticksOf(Date date);
 int dayOfYear(Ticks moment);
 /// What the wall clock of this machine's time zone shows at that moment.
 Ticks toLocal(Ticks utc);
+/// Days since the calendar began.
+constexpr std::int64_t dayNumber(Ticks moment) {
+    return moment / TICKS_PER_DAY;
+}
 /// Reads "2027-03-01T12:00:00Z".
 std::optional<Ticks> parseUtc(std::string_view text);
 

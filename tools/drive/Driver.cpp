@@ -7,7 +7,9 @@
 
 #include "engine/Scene.h"
 #include "foundation/ZDialogQueue.h"
+#include "game/SaveStore.h"
 #include "game/ZGame.h"
+#include "game/ZPlayer.h"
 
 namespace zorvel {
 namespace {
@@ -34,7 +36,7 @@ bool isShadow(const Label& label) {
 } // namespace
 
 Driver::Driver(Options options) : _host(HeadlessHost::create(std::move(options.host))) {
-    if (options.save) prefs().setString("zorvel", std::move(*options.save));
+    if (options.save) SaveStore::store(std::move(*options.save));
     _game = std::make_unique<ZGame>();
 }
 
@@ -92,7 +94,7 @@ Sight Driver::see() const {
 }
 
 std::string Driver::save() const {
-    return ""; // WIRE: ZPlayer::ToBlock()
+    return ZPlayer::ToBlock();
 }
 
 void Driver::shot(const std::filesystem::path& file) {

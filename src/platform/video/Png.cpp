@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <fstream>
+#include <sstream>
 
 #include "platform/Handle.h"
 #include "platform/Renderer.h"
@@ -30,6 +31,12 @@ std::optional<Image> decodePng(std::string_view bytes) {
     if (!decoded) return std::nullopt;
     const auto* pixels = reinterpret_cast<const Rgba*>(decoded.get());
     return Image{width, height, {pixels, pixels + width * height}};
+}
+
+std::optional<Image> readPng(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return decodePng(bytes.view());
 }
 
 bool writePng(const Image& image, const std::filesystem::path& file) {

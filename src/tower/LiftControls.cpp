@@ -1,0 +1,33 @@
+#include "tower/LiftControls.h"
+
+#include "engine/Screen.h"
+#include "foundation/PXSoundManager.h"
+#include "game/ZHud.h"
+
+namespace zorvel {
+
+LiftControls::LiftControls()
+    : _buttons(addAt<Sprite>({0, ZHud::marginBottom - screen().halfHeight}, "elevator_controls", anchors::BOTTOM)) {
+    setTouchTarget(true);
+    setVisible(false);
+}
+
+bool LiftControls::HandleSingleTouchBegan(const Touch& touch) {
+    if (isVisible()) HandleSingleTouchMoved(touch);
+    return isVisible();
+}
+
+void LiftControls::HandleSingleTouchMoved(const Touch& touch) {
+    steer(touch.position.x > 0 ? LiftDirection::Up : LiftDirection::Down);
+}
+
+void LiftControls::steer(LiftDirection direction) {
+    if (direction == std::exchange(_direction, direction)) return;
+    _buttons->setElementByName(direction == LiftDirection::None ? "elevator_controls"
+                               : direction == LiftDirection::Up ? "elevator_controls_down"
+                                                                : "elevator_controls_up");
+    if (direction != LiftDirection::None) PXSoundManager::PlaySound("menuClick");
+    SignalSteer(direction);
+}
+
+} // namespace zorvel
