@@ -81,10 +81,10 @@ void ZCHPost::populate(const FloorInfo* floor) {
 }
 
 Ref<Node> ZCHPost::makePortrait() const {
-    if (_save.resident) return make<ZHomlet>(*_save.resident);
-    if (_save.characterId) return ZHomlet::character(*_save.characterId);
-    if (_save.sourceElem) return make<Sprite>(*_save.sourceElem, anchors::BOTTOM);
-    return nullptr;
+    if (!_save.resident) return nullptr;
+    const auto writer = make<ZHomlet>(*_save.resident);
+    writer->animate = false;
+    return writer;
 }
 
 void ZCHPost::takeMediaFromTemplate() {

@@ -36,7 +36,7 @@ public:
     /// Its date, likes and media.
     const PostSave& toSave() const { return _save; }
 
-    /// A new node of the writer; null for a post without one.
+    /// A still figure of the writer; null unless that is a resident.
     Ref<Node> makePortrait() const;
     /// A post takes its media from its template when it is first shown.
     void takeMediaFromTemplate();

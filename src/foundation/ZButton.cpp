@@ -37,6 +37,7 @@ void ZButton::setAnchorY(float anchor) {
 ZLabel* ZButton::AddLabel(std::string_view text, Color color, bool shadow) {
     if (_label) _label->removeFromContainer();
     _label = addAt<ZLabel>(centre(), text, color, shadow ? ZLabel::SHADOW : colors::CLEAR, false);
+    _label->shrinkToFit(width());
     return _label;
 }
 

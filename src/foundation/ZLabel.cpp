@@ -1,5 +1,8 @@
 #include "foundation/ZLabel.h"
 
+#include <cmath>
+
+#include "engine/Screen.h"
 #include "foundation/Text.h"
 
 namespace zorvel {
@@ -18,6 +21,11 @@ ZLabel::ZLabel(std::string_view text, Vec2 anchor, Color mainColor) : ZLabel(tex
 void ZLabel::setText(std::string_view text) {
     mainLabel->setText(upperCase(text));
     shadowLabel->setText(mainLabel->text());
+}
+
+void ZLabel::shrinkToFit(float width) {
+    const float pixels = screen().displayScale;
+    setScale(textWidth() <= width ? 1 : std::max(std::floor(pixels * width / textWidth()), 1.0f) / pixels);
 }
 
 void ZLabel::SetAnchor(Vec2 anchor) {

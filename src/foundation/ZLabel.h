@@ -24,6 +24,9 @@ public:
     Rect textRect() const { return mainLabel->textRect(); }
     float textWidth() const { return textRect().width; }
 
+    /// Scales a text that is wider than that down, in steps that keep its pixels sharp.
+    void shrinkToFit(float width);
+
     /// The shadow keeps its own colour.
     Color color() const { return mainLabel->color(); }
     void setColor(Color color) { mainLabel->setColor(color); }

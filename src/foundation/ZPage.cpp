@@ -8,8 +8,12 @@ Ref<SlicedSprite> makePanel(float width, float height) {
     return make<SlicedSprite>("dialog_sliced", width, height, Insets{14, 14, 14, 14}, SlicedSprite::Fill::Repeat);
 }
 
+Ref<Sprite> makeBackdrop(Color color) {
+    return makeRectangle(2 * screen().width, 2 * screen().height, color);
+}
+
 Ref<Sprite> makeShade(float opacity) {
-    return makeRectangle(2 * screen().width, 2 * screen().height, colors::BLACK.withAlpha(opacity));
+    return makeBackdrop(colors::BLACK.withAlpha(opacity));
 }
 
 void ZPage::addMenuBackground(bool shadeOnly, float bgheight) {

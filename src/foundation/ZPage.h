@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/SlicedSprite.h"
+#include "foundation/ZButton.h"
 
 namespace zorvel {
 
 /// The framed panel that dialogs and menu pages stand on.
 Ref<SlicedSprite> makePanel(float width, float height);
-/// Black over the whole screen, even when its container is moved by half a screen.
+/// Each covers the whole screen, even when its container is moved by half a screen. The shade is black.
+Ref<Sprite> makeBackdrop(Color color);
 Ref<Sprite> makeShade(float opacity);
 
 /// A full-screen page. Unless it overrides `HandleSingleTouchBegan`, it takes every touch that reaches it.
@@ -33,6 +35,21 @@ protected:
 
     /// Adds the dark shade and, unless `shadeOnly`, a panel of that height. Call it before adding anything else.
     void addMenuBackground(bool shadeOnly, float bgheight = MENU_HEIGHT);
+
+    /// Adds a button whose release runs `handler`: a member function of this page, or any callable.
+    template <class Handler>
+    Ref<ZButton> addButton(Vec2 position, std::string_view element, Handler handler) {
+        auto button = addAt<ZButton>(position, element);
+        button->SignalRelease.connect(asOwnerOf(handler), handler);
+        return button;
+    }
+
+private:
+    template <class Page, class Function>
+    Page* asOwnerOf(Function Page::*) {
+        return static_cast<Page*>(this);
+    }
+    ZPage* asOwnerOf(const auto&) { return this; }
 };
 
 } // namespace zorvel

@@ -15,6 +15,7 @@
 #include "game/ZPlayer.h"
 #include "residents/ZCharacterTable.h"
 #include "residents/ZCostumeTable.h"
+#include "residents/pages/ZMissionInfo.h"
 #include "tower/CustomerPool.h"
 #include "tower/ZTowerPage.h"
 
@@ -80,7 +81,7 @@ void ZGame::loadGame() {
     CoinsEarnedDlg(ZPlayer::load(save.value_or(PlayerSave())));
     if (wasDamaged) SaveToDisk();
     if (save) return;
-    // WIRE: PushPage(make<ZMissionInfo>(ZPlayer::mission()));
+    PushPage(make<ZMissionInfo>(ZPlayer::mission()));
     ZHud::instance->UpdateLbls(true);
 }
 
@@ -160,6 +161,10 @@ void ZGame::PopPage() {
     std::erase(instance->_pageStack, page);
     instance->showTopPage();
     if (ZPage* uncovered = TopPage()) uncovered->Popped();
+}
+
+void ZGame::closePage(const ZPage* page) {
+    if (page == TopPage()) PopPage();
 }
 
 void ZGame::replacePage(ZPage* page) {

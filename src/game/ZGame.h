@@ -30,6 +30,8 @@ public:
     static void PushPage(ZPage* page);
     /// Harmless when no page is open.
     static void PopPage();
+    /// Pops that page if it is the top one, as it may no longer be when an answer arrives.
+    static void closePage(const ZPage* page);
     static void replacePage(ZPage* page);
     static void popAllPages();
     /// Null when no page is open.

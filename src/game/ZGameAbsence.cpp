@@ -11,6 +11,7 @@
 #include "game/ZPlayer.h"
 #include "tower/ZFloor.h"
 #include "tower/ZRoof.h"
+#include "tower/pages/ZUpgradesMenu.h"
 
 namespace zorvel {
 namespace {
@@ -115,9 +116,7 @@ void ZGame::HolidayCheck() {
     const auto greeting =
         ZDialogQueue::ask(fmt::format("\n {}\n\nThere are new limited time items in the upgrade shop for {}!",
                                       event->greeting, event->name),
-                          "continue,view", instance, [] {
-                              // WIRE: PushPage(make<ZUpgradesMenu>(1));
-                          });
+                          "continue,view", instance, [] { PushPage(make<ZUpgradesMenu>(ZUpgradesMenu::pageRoofs)); });
     greeting->SignalDisplay.connect([event] { PXSoundManager::PlaySound(event->sound); });
     const auto roof = make<ZRoof>(event->roofId);
     roof->setScale(GREETING_ROOF_SCALE);

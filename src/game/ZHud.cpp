@@ -5,8 +5,10 @@
 #include "foundation/PXSoundManager.h"
 #include "foundation/PXUtils.h"
 #include "game/ZGame.h"
+#include "game/ZMainMenu.h"
 #include "game/ZPlayer.h"
 #include "residents/ZMissionData.h"
+#include "residents/pages/ZMissionInfo.h"
 #include "tower/ZTowerPage.h"
 
 namespace zorvel {
@@ -48,7 +50,7 @@ ZHud::ZHud() : Singleton(this) {
     _closeButton = addCornerButton("hud_close");
     _closeButton->SignalRelease.connect(ZGame::PopPage);
     _menuButton = addCornerButton("hud_menu");
-    // WIRE: _menuButton->SignalRelease.connect([] { ZGame::PushPage(make<ZMainMenu>()); });
+    _menuButton->SignalRelease.connect([] { ZGame::PushPage(make<ZMainMenu>()); });
     addMissionButton();
 }
 
@@ -155,7 +157,7 @@ void ZHud::HandleMissionButton() {
         ZPlayer::StartMission(sharedRandom().pick(candidates));
     }
     _missionBtn->sprite()->setElementByName("missionbadge");
-    // WIRE: ZGame::PushPage(make<ZMissionInfo>(ZPlayer::mission()));
+    ZGame::PushPage(make<ZMissionInfo>(ZPlayer::mission()));
 }
 
 } // namespace zorvel

@@ -43,6 +43,7 @@ class ZPlayer : public Listener, public Singleton<ZPlayer> {
 public:
     static constexpr std::size_t MOST_FRIENDS = 50;
     static constexpr std::size_t MOST_POSTS = 15;
+    static constexpr std::string_view UNBUILT_FLOOR_NAME = "???";
 
     /// Has no floors until `load` is called.
     ZPlayer();
@@ -97,7 +98,7 @@ public:
     /// The dream-job workers of the floor with that catalogue id, and those of them with the top skill.
     static int DreamStarsForFloor(int id);
     static int DreamGoldStarsForFloor(int id);
-    /// "???" until the tower has that floor finished.
+    /// `UNBUILT_FLOOR_NAME` until the tower has that floor finished.
     static std::string_view DreamFloorName(int id);
 
     /// Catalogue rows; the subtype `None` takes any.
@@ -156,6 +157,9 @@ public:
     /// That one is not offered next, and none for a while after that time. Neither is saved.
     int lastCompletedMissionId = -1;
     Ticks lastMissionCompleteTime = 0;
+
+    /// Where the costume shop was scrolled to at the last choice. It is not saved.
+    float costumeShopY = 0;
 
     // Settings.
 

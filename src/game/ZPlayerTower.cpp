@@ -80,7 +80,7 @@ int ZPlayer::DreamGoldStarsForFloor(int id) {
 std::string_view ZPlayer::DreamFloorName(int id) {
     const ZFloor* found =
         firstFloor([id](const ZFloor& floor) { return floor.floorId() == id && floor.isConstructed(); });
-    return found ? found->name() : "???";
+    return found ? found->name() : UNBUILT_FLOOR_NAME;
 }
 
 std::vector<const FloorInfo*> ZPlayer::FloorInfosWithType(FloorType type, FloorSubType subtype) {

@@ -130,19 +130,13 @@ int Storey::NumPerfectDreamers() const {
 }
 
 void Storey::UpdateFloor(bool force) {
-    if (!_shaft->isVisible() || (!force && scene().time() - _lastUpdateTime < SECONDS_BETWEEN_UPDATES)) return;
+    if (!force && scene().time() - _lastUpdateTime < SECONDS_BETWEEN_UPDATES) return;
     tick();
     _lastUpdateTime = scene().time();
 }
 
 void Storey::SwitchShaft(int liftId) {
     _shaft->setElementByName("shaft_up" + std::to_string(liftId));
-}
-
-void Storey::HideShaft() {
-    _shaft->setVisible(false);
-    _frame->setVisible(false);
-    _room->peopleLayer->setVisible(false);
 }
 
 Ref<FASprite> Storey::addOverlay(std::string_view element, float frameTime) {

@@ -53,8 +53,6 @@ public:
     /// Brings the storey up to the present. Unless forced, it does so at most about once a second.
     void UpdateFloor(bool force);
     void SwitchShaft(int liftId);
-    /// Leaves the bare room, as the lobby shop shows it. Such a storey is never updated.
-    void HideShaft();
 
 protected:
     /// Takes the look, level, opening date and residents from `save`. The derived constructor ends with an update.

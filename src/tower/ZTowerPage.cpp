@@ -2,10 +2,15 @@
 #include "tower/ZTowerPage.h"
 
 #include "engine/Screen.h"
+#include "feed/ZCHList.h"
 #include "foundation/PXSoundManager.h"
 #include "game/ZGame.h"
 #include "game/ZHud.h"
 #include "game/ZPlayer.h"
+#include "tower/pages/ZHotelFloorInfo.h"
+#include "tower/pages/ZLobbyFloorInfo.h"
+#include "tower/pages/ZStockFloorInfo.h"
+#include "tower/pages/ZUpgradesMenu.h"
 
 namespace zorvel {
 namespace {
@@ -13,9 +18,9 @@ namespace {
 constexpr std::uint32_t FRAMES_BETWEEN_INCOME_SUMS = 30;
 constexpr std::uint32_t FRAMES_BETWEEN_SPAWNS = 60;
 
-void openUpgrades([[maybe_unused]] int tab) {
+void openUpgrades(int tab) {
     PXSoundManager::PlaySound("menuClick");
-    // WIRE: ZGame::PushPage(make<ZUpgradesMenu>(tab));
+    ZGame::PushPage(make<ZUpgradesMenu>(tab));
 }
 
 } // namespace
@@ -70,9 +75,9 @@ void ZTowerPage::ZoomOut(bool zout) {
 
 void ZTowerPage::handleTap(Vec2 point) {
     if (_lift->bg()->contains(point)) {
-        _lift->HasRider() ? StartElevatorControl() : openUpgrades(0);
+        _lift->HasRider() ? StartElevatorControl() : openUpgrades(ZUpgradesMenu::pageElevators);
     } else if (_roof->globalToLocal(point).y > 0) {
-        openUpgrades(1);
+        openUpgrades(ZUpgradesMenu::pageRoofs);
     } else if (Storey* storey = storeyAt(point)) {
         tapFloor(static_cast<ZFloor&>(*storey), point);
     }
@@ -88,13 +93,13 @@ void ZTowerPage::tapFloor(ZFloor& floor, Vec2 point) {
     } else if (!floor.isConstructed()) {
         promptHurry(floor);
     } else if (floor.ftype() == FloorType::Lobby) {
-        // WIRE: ZGame::PushPage(make<ZLobbyFloorInfo>(&floor));
+        ZGame::PushPage(make<ZLobbyFloorInfo>(&floor));
     } else if (floor.ftype() == FloorType::Hotel) {
-        if (floor.note()) floor.Checkout(); // WIRE: else ZGame::PushPage(make<ZHotelFloorInfo>(&floor));
+        floor.note() ? floor.Checkout() : ZGame::PushPage(make<ZHotelFloorInfo>(&floor));
     } else if (floor.note() && floor.stockedTiers() == rules::TIERS - 1) {
         floor.Restock();
     } else {
-        // WIRE: ZGame::PushPage(make<ZStockFloorInfo>(&floor));
+        ZGame::PushPage(make<ZStockFloorInfo>(&floor));
     }
 }
 
@@ -105,8 +110,8 @@ void ZTowerPage::HandleNoteTapped(ZNote* note) {
 
     switch (note->noteType) {
     case NoteType::VIP:
-    case NoteType::VIPApplicant: return; // WIRE: ZGame::PushPage(make<ZLobbyFloorInfo>(lobby()));
-    case NoteType::Chatterly: return;    // WIRE: ZGame::PushPage(make<ZCHList>());
+    case NoteType::VIPApplicant: return ZGame::PushPage(make<ZLobbyFloorInfo>(lobby()));
+    case NoteType::Chatterly: return ZGame::PushPage(make<ZCHList>());
     case NoteType::Video: return offerVideo();
     case NoteType::Fireworks: return HandleFireworksNote();
     case NoteType::Quickstock: return;

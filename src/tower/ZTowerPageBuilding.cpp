@@ -6,6 +6,7 @@
 #include "game/ZPlayer.h"
 #include "residents/ZMission.h"
 #include "tower/ZTowerPage.h"
+#include "tower/pages/ZMoveFloorPage.h"
 
 namespace zorvel {
 namespace {
@@ -130,7 +131,7 @@ void ZTowerPage::AddFloor(ZFloor* flr) {
 void ZTowerPage::StartMovingFloor(ZFloor* flr) {
     _movingFloor = flr;
     ZGame::popAllPages();
-    // WIRE: ZGame::PushPage(make<ZMoveFloorPage>());
+    ZGame::PushPage(make<ZMoveFloorPage>());
     _zoomY = -flr->y();
 }
 

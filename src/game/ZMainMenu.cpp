@@ -1,0 +1,89 @@
+#include "game/ZMainMenu.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "device/AppUtil.h"
+#include "engine/Screen.h"
+#include "feed/ZCHList.h"
+#include "foundation/ZDialogQueue.h"
+#include "game/ZCalendar.h"
+#include "game/ZGame.h"
+#include "game/ZHud.h"
+#include "game/ZOptionsPage.h"
+#include "game/ZPlayer.h"
+#include "protocol/SyncSettings.h"
+#include "residents/pages/ZCharacterList.h"
+#include "residents/pages/ZHomletList.h"
+#include "tower/pages/ZUpgradesMenu.h"
+#include "tower/pages/ZZoomOutPage.h"
+
+namespace zorvel {
+namespace {
+
+constexpr int COLUMNS = 3;
+
+template <class Page>
+void open() {
+    ZGame::PushPage(make<Page>());
+}
+
+void openMoreGames() {
+    host().openUrl(fmt::format("{}/moregames.php?platform={}", settings::WEB_HOST, AppUtil::PLATFORM_NAME));
+}
+
+void openFriends() {
+    if (ZPlayer::inTutorial()) {
+        ZDialogQueue::Dlg("You cannot visit friends until you finish the tutorial!");
+    } else {
+        // WIRE: open<ZFriendsList>();
+    }
+}
+
+struct Entry {
+    std::string icon;
+    std::string_view caption;
+    void (*action)();
+};
+
+std::vector<Entry> entries() {
+    const std::string upgradesIcon = "menu_" + std::string(ZCalendar::currentEventName().value_or("elevator"));
+    return {
+        {"menu_settings", "Options", open<ZOptionsPage>},
+        {"menu_architect", "Zoom Out", open<ZZoomOutPage>},
+        {"menu_pipbuilder", "Homlets", open<ZHomletList>},
+        {"menu_homlet", "Characters", open<ZCharacterList>},
+        {"menu_games", "Games", openMoreGames},
+        {"menu_chatterly", "Chatterly", open<ZCHList>},
+        {"menu_friends", "Friends", openFriends},
+        {"menu_playersclub", "Players\nclub", [] {}}, // WIRE: open<ZPlayersClubPage>
+        {upgradesIcon, "Upgrades", open<ZUpgradesMenu>},
+        {"menu_cloud", "Cloud", [] {}}, // WIRE: open<ZSyncPage>
+    };
+}
+
+} // namespace
+
+ZMainMenu::ZMainMenu() {
+    addMenuBackground(true);
+    _chatLink = addAt<ZLabel>({2 - screen().halfWidth, ZHud::marginBottom + 2 - screen().halfHeight}, "DISCORD",
+                              anchors::BOTTOM_LEFT, colors::MAGENTA);
+
+    const Vec2 spacing{std::floor(screen().width / COLUMNS), std::floor((screen().height + 20) / 5)};
+    for (int index = 0; const Entry& entry : entries()) {
+        const Vec2 place{float(index % COLUMNS - 1) * spacing.x, float(2 - index / COLUMNS) * spacing.y - 10};
+        const auto button = addButton(place, entry.icon, entry.action);
+        addAt<ZLabel>(place - Vec2{0, button->height() / 2 + 1}, entry.caption, anchors::TOP);
+        ++index;
+    }
+}
+
+bool ZMainMenu::HandleSingleTouchBegan(const Touch& touch) {
+    if (_chatLink->textRect().contains(_chatLink->globalToLocal(touch.position))) {
+        host().openUrl(SyncSettings::fromEnvironment().host + "/go/lkchat");
+    }
+    return true;
+}
+
+} // namespace zorvel
