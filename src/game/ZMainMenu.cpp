@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "device/AppUtil.h"
@@ -48,7 +49,8 @@ struct Entry {
 };
 
 std::vector<Entry> entries() {
-    const std::string upgradesIcon = "menu_" + std::string(ZCalendar::currentEventName().value_or("elevator"));
+    std::string upgradesIcon = "menu_" + std::string(ZCalendar::currentEventName().value_or("elevator"));
+    std::ranges::replace(upgradesIcon, ' ', '_'); // A picture's name holds no spaces.
     return {
         {"menu_settings", "Options", open<ZOptionsPage>},
         {"menu_architect", "Zoom Out", open<ZZoomOutPage>},
