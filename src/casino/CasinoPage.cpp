@@ -18,6 +18,8 @@
 #include "game/ZPlayer.h"
 #include "residents/ZMission.h"
 #include "tower/ZFloor.h"
+#include "online/ZFriend.h"
+#include "online/ZGlobalEvent.h"
 
 namespace zorvel {
 namespace {
@@ -126,7 +128,7 @@ bool CasinoPage::payForPlay(bool onTheHouse) {
     _freeplay = false;
     _floor->recordBet(_gameLvl);
     PXAnalyticsManager::LogEvent("GamePlay", "GameType", _style.gameType);
-    // WIRE: tip the friend who is being visited.
+    ZFriend::tipHost(_floor->floorId());
     return true;
 }
 
@@ -135,7 +137,7 @@ void CasinoPage::Payout(std::string_view opening, int payPerChip) {
     ZPlayer::addBux(amount);
     ZPlayer::addWinnings(amount);
     _floor->recordWin(amount);
-    // WIRE: if (ZGlobalEvent::floorID() == _floor->floorId()) ZGlobalEvent::pendingScore(amount);
+    if (ZGlobalEvent::floorID() == _floor->floorId()) ZGlobalEvent::pendingScore(amount);
     playSetSound("win");
 
     const auto news = ZDialog::create(fmt::format("{}You just won {} bux!", opening, withThousands(amount)),

@@ -14,9 +14,7 @@ struct Placement {
 // Baked from the art's sources. The nameless first row keeps the array legal when they place nothing.
 constexpr Placement PLACEMENTS[] = {
     {},
-#if __has_include("Placements.inc")
 #include "Placements.inc"
-#endif
 };
 static_assert(std::ranges::is_sorted(PLACEMENTS, {}, &Placement::picture));
 

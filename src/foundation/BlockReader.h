@@ -71,4 +71,20 @@ private:
     bool _sound = true;
 };
 
+/// Finds the rows of a repeated record. They are written in order, so each is first looked for behind the one before it.
+class RowFinder {
+public:
+    RowFinder(std::string_view block, std::string_view key) : _block(block), _rest(block), _key(key) {}
+
+    std::optional<std::string_view> find(int number) {
+        auto row = Block::GetBlock(_rest, _key, number);
+        if (!row) row = Block::GetBlock(_block, _key, number);
+        if (row) _rest = {row->end(), _block.end()};
+        return row;
+    }
+
+private:
+    std::string_view _block, _rest, _key;
+};
+
 } // namespace zorvel

@@ -25,6 +25,8 @@ public:
 
     /// Its place in its list, 0 at the top.
     int index() const { return _index; }
+    /// Null for a row that was made from a rectangle.
+    SlicedSprite* background() const { return _img; }
     Rect GlobalRect() const;
     void DrawItem() { SignalDrawItem(this); }
     void SwapBg(std::string_view newImg);

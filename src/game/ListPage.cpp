@@ -12,10 +12,13 @@ TitleBar::TitleBar(std::string_view title, std::string_view element)
     _label->shrinkToFit(screen().width);
 }
 
-ListPage::ListPage(std::string_view title, std::string_view barElement, Node* backdrop) {
+ListPage::ListPage(std::string_view title, std::string_view barElement, Node* backdrop) : ListPage(backdrop) {
+    _list->marginTop = add<TitleBar>(title, barElement)->height();
+}
+
+ListPage::ListPage(Node* backdrop) {
     backdrop ? addChild(backdrop) : addMenuBackground(true);
     _list = add<ZList>();
-    _list->marginTop = add<TitleBar>(title, barElement)->height();
     _list->marginBottom = ZHud::marginBottom;
     _list->SignalItemTap.connect(this, [this](ZListItem* row, Vec2 point) {
         // A row that has scrolled under the bars at the top cannot be tapped through them.
@@ -23,9 +26,13 @@ ListPage::ListPage(std::string_view title, std::string_view barElement, Node* ba
     });
 }
 
-ZListItem* ListPage::addRow(std::function<void()> onTap) {
-    const auto row = make<ZListItem>(
+Ref<ZListItem> ListPage::makeRow() {
+    return make<ZListItem>(
         make<SlicedSprite>("list_item_sliced", screen().width, ROW_HEIGHT, Insets{.right = 5, .left = 19}));
+}
+
+ZListItem* ListPage::addRow(std::function<void()> onTap) {
+    const auto row = makeRow();
     addRow(row, [onTap = std::move(onTap)](Vec2) {
         if (onTap) onTap();
     });
@@ -37,7 +44,7 @@ void ListPage::addRow(ZListItem* row, std::function<void(Vec2)> onTap) {
     _list->AddItem(row);
 }
 
-void ListPage::addFigure(ZListItem& row, Node* figure) {
+void ListPage::addFigure(Node& row, Node* figure) {
     figure->setPosition(9 - screen().halfWidth, -10);
     row.addChild(figure);
 }

@@ -32,13 +32,17 @@ protected:
     /// `backdrop` is the dark shade unless one is given.
     explicit ListPage(std::string_view title, std::string_view barElement = "topslice", Node* backdrop = nullptr);
 
-    /// Adds the usual row: as wide as the screen, with a window for a figure at its left end.
+    /// Without a title, for a page that adds a header of its own and sets the list's top margin.
+    explicit ListPage(Node* backdrop = nullptr);
+
+    /// The usual row: as wide as the screen, with a window for a figure at its left end.
+    static Ref<ZListItem> makeRow();
     ZListItem* addRow(std::function<void()> onTap = {});
     /// Adds any row; `onTap` gets the point in the row's own space.
     void addRow(ZListItem* row, std::function<void(Vec2)> onTap);
 
     /// In a usual row: stands a figure in the window, and gives the ends of the room for text.
-    static void addFigure(ZListItem& row, Node* figure);
+    static void addFigure(Node& row, Node* figure);
     static float textLeft();
     static float textRight();
 

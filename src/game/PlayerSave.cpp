@@ -97,22 +97,6 @@ void readValues(BlockReader& reader, PlayerValues& v) {
     v.playerRegistered = reader.has("p_preg");
 }
 
-/// Rows are written in order, so each is first looked for behind the one before it.
-class RowFinder {
-public:
-    RowFinder(std::string_view block, std::string_view key) : _block(block), _rest(block), _key(key) {}
-
-    std::optional<std::string_view> find(int number) {
-        auto row = Block::GetBlock(_rest, _key, number);
-        if (!row) row = Block::GetBlock(_block, _key, number);
-        if (row) _rest = {row->end(), _block.end()};
-        return row;
-    }
-
-private:
-    std::string_view _block, _rest, _key;
-};
-
 std::optional<std::vector<FloorSave>> readFloors(std::string_view block, int count) {
     std::vector<FloorSave> floors;
     RowFinder stories(block, "story");

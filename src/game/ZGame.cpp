@@ -18,6 +18,10 @@
 #include "residents/pages/ZMissionInfo.h"
 #include "tower/CustomerPool.h"
 #include "tower/ZTowerPage.h"
+#include "online/PXGlobalEvent.h"
+#include "online/PXSync.h"
+#include "online/ZGlobalEvent.h"
+#include "online/ZSyncItems.h"
 
 namespace zorvel {
 namespace {
@@ -46,6 +50,11 @@ struct ZGame::Services {
     PXAdManager ads;
     PXShareManager share;
     URLScheme links;
+    PXSync sync;
+    PXSyncItems inbox;
+    ZSyncItems gifts;
+    PXGlobalEvent club;
+    ZGlobalEvent clubEvent;
 };
 
 ZGame::ZGame()
@@ -59,11 +68,11 @@ ZGame::ZGame()
     _hudStage.add<ZHud>();
     _dlgStage.add<ZDialogQueue>()->SignalTouch.connect([] { ZPlayer::setTp(ZPlayer::tp() + 1); });
 
-    // WIRE: PXGlobalEvent::loadEventDetails();
+    PXGlobalEvent::loadEventDetails();
     loadGame();
     buildTowerPage();
     PXSoundManager::PlayMusicTrack(ZCalendar::CurrentEvent() ? 0 : sharedRandom().below(PXSoundManager::NUM_TRACKS));
-    // WIRE: subscribe to new cloud saves, gifts and rewards; fetch the player id, a newer save and the inbox.
+    goOnline();
     URLScheme::SetCallback(HandleUrl);
     _scene->endFrame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,8 +43,8 @@ public:
     static void saveAtEndOfFrame() { instance->_saveIsDue = true; }
     /// Wipes the preferences. Nothing is saved again in this run.
     static void deleteGame();
-    /// Tears down the running tower and its pages, and goes on with that save.
-    static void replaceTower(const PlayerSave& save);
+    /// Adopts a save text from the cloud if it is whole, has been played more and is no smaller a tower.
+    static void OnCloudData(const std::string& cdata, int version);
 
     /// Follows a "lkzorvel://" link.
     static void HandleUrl(std::string_view url);
@@ -58,6 +59,9 @@ private:
 
     void loadGame();
     void buildTowerPage();
+    void goOnline();
+    /// Tears down the running tower and its pages, and goes on with that save.
+    static void replaceTower(const PlayerSave& save);
     void showTopPage();
     void handleBackKey();
 

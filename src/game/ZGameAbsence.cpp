@@ -12,6 +12,9 @@
 #include "tower/ZFloor.h"
 #include "tower/ZRoof.h"
 #include "tower/pages/ZUpgradesMenu.h"
+#include "online/PXGlobalEvent.h"
+#include "online/PXSync.h"
+#include "online/PXSyncItems.h"
 
 namespace zorvel {
 namespace {
@@ -68,10 +71,10 @@ void ZGame::leaveGame() {
     _leaveCoins = ZPlayer::coins();
     SaveToDisk();
     prefs().setFloat(LEAVE_TIME_KEY, clockReading());
-    // WIRE: PXGlobalEvent::saveEventDetails();
+    PXGlobalEvent::saveEventDetails();
     PXNotificationManager::CancelAllNotifications();
     if (ZPlayer::notesEnabled() && !host().isEditor()) scheduleReminders();
-    // WIRE: PXSync::pushToServer();
+    PXSync::pushToServer();
 }
 
 void ZGame::returnGame() {
@@ -79,7 +82,7 @@ void ZGame::returnGame() {
     if (realTime() < SECONDS_TO_SETTLE || std::abs(utcNow() - _lastReturnTime) < SECONDS_TO_SETTLE * TICKS_PER_SECOND)
         return;
     _lastReturnTime = utcNow();
-    // WIRE: PXSync::getSaveIfNeeded(); PXSyncItems::getSyncItems();
+    PXSync::getSaveIfNeeded(); PXSyncItems::getSyncItems();
 
     for (ZFloor* floor : ZPlayer::floors()) floor->UpdateFloor(true);
     CoinsEarnedDlg(ZPlayer::coins() - _leaveCoins);

@@ -6,6 +6,7 @@
 #include "game/FriendPrompts.h"
 #include "game/ZGame.h"
 #include "platform/Host.h"
+#include "online/pages/ZSyncPage.h"
 
 namespace zorvel {
 namespace {
@@ -34,7 +35,7 @@ void ZGame::HandleUrl(std::string_view url) {
     const auto segments = pathSegments(url);
     for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
         const std::string keyword = lowerCase(segments[i]);
-        // WIRE: if (keyword == "register") PXSync::registerCode(segments[i + 1], ZSyncPage::StaticHandleCodeResponse);
+        if (keyword == "register") PXSync::registerCode(std::string(segments[i + 1]), ZSyncPage::StaticHandleCodeResponse);
         if (keyword == "af") offerFriendship(upperCase(trimmed(segments[i + 1])));
     }
 }

@@ -19,6 +19,9 @@
 #include "residents/pages/ZHomletList.h"
 #include "tower/pages/ZUpgradesMenu.h"
 #include "tower/pages/ZZoomOutPage.h"
+#include "online/pages/ZFriendsList.h"
+#include "online/pages/ZPlayersClubPage.h"
+#include "online/pages/ZSyncPage.h"
 
 namespace zorvel {
 namespace {
@@ -38,7 +41,7 @@ void openFriends() {
     if (ZPlayer::inTutorial()) {
         ZDialogQueue::Dlg("You cannot visit friends until you finish the tutorial!");
     } else {
-        // WIRE: open<ZFriendsList>();
+        open<ZFriendsList>();
     }
 }
 
@@ -59,9 +62,9 @@ std::vector<Entry> entries() {
         {"menu_games", "Games", openMoreGames},
         {"menu_chatterly", "Chatterly", open<ZCHList>},
         {"menu_friends", "Friends", openFriends},
-        {"menu_playersclub", "Players\nclub", [] {}}, // WIRE: open<ZPlayersClubPage>
+        {"menu_playersclub", "Players\nclub", open<ZPlayersClubPage>},
         {upgradesIcon, "Upgrades", open<ZUpgradesMenu>},
-        {"menu_cloud", "Cloud", [] {}}, // WIRE: open<ZSyncPage>
+        {"menu_cloud", "Cloud", open<ZSyncPage>},
     };
 }
 

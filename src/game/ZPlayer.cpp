@@ -3,8 +3,6 @@
 
 #include <fmt/core.h>
 
-#include <nlohmann/json.hpp>
-
 #include "device/AppUtil.h"
 #include "device/PXAnalyticsManager.h"
 #include "feed/ZCHPost.h"

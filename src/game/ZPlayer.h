@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Singleton.h"
 #include "game/PlayerSave.h"
+#include "online/Reply.h"
 
 namespace zorvel {
 
@@ -41,7 +40,6 @@ struct QuickStockPrice {
 /// Everything that belongs to the player and outlives a run.
 class ZPlayer : public Listener, public Singleton<ZPlayer> {
 public:
-    static constexpr std::size_t MOST_FRIENDS = 50;
     static constexpr std::size_t MOST_POSTS = 15;
     static constexpr std::string_view UNBUILT_FLOOR_NAME = "???";
 
@@ -203,12 +201,12 @@ public:
     static void recordFriendGiftTime(std::string_view code);
     /// 0 when no tip was sent.
     static Ticks lastFriendGiftTime(std::string_view code);
-    /// What the service last said about that friend; null when nothing.
-    static const nlohmann::json* friendFacts(std::string_view code);
+    /// What the service last said about that friend.
+    static Reply friendFacts(std::string_view code);
     static std::optional<std::string> FriendAvatar(std::string_view code);
     /// Asks the service about the friends; unless forced, only when the last answer is four hours old.
     static void CheckFriendMeta(bool force);
-    static void FriendMetaResponse(bool success, const nlohmann::json& meta);
+    static void FriendMetaResponse(bool success, const Reply& meta);
 
     // The feed.
 
@@ -226,7 +224,7 @@ private:
     std::vector<Ref<ZFloor>> _floors;
     Ref<ZMission> _mission;
     std::vector<Ref<ZCHPost>> _posts;
-    std::unique_ptr<nlohmann::json> _friendMeta;
+    Reply _friendMeta;
     Ticks _lastFriendMetaPull = 0;
 };
 

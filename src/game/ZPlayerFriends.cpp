@@ -1,13 +1,12 @@
 // The player's friends and feed.
 #include <fmt/core.h>
 
-#include <nlohmann/json.hpp>
-
 #include "feed/ZCHPost.h"
 #include "foundation/Text.h"
 #include "game/ZPlayer.h"
 #include "platform/Host.h"
 #include "tower/ZNoteMenu.h"
+#include "online/PXSync.h"
 
 namespace zorvel {
 namespace {
@@ -55,19 +54,15 @@ Ticks ZPlayer::lastFriendGiftTime(std::string_view code) {
     return found ? found->lastTip : 0;
 }
 
-const nlohmann::json* ZPlayer::friendFacts(std::string_view code) {
-    const nlohmann::json* meta = instance->_friendMeta.get();
-    if (!meta) return nullptr;
+Reply ZPlayer::friendFacts(std::string_view code) {
     for (const std::string& key : {std::string(code), lowerCase(code), upperCase(code)}) {
-        if (const auto facts = meta->find(key); facts != meta->end() && facts->is_object()) return &*facts;
+        if (const Reply facts = instance->_friendMeta[key]; facts.isObject()) return facts;
     }
-    return nullptr;
+    return {};
 }
 
 std::optional<std::string> ZPlayer::FriendAvatar(std::string_view code) {
-    const nlohmann::json* facts = friendFacts(code);
-    if (!facts || !facts->contains("avatar") || !facts->at("avatar").is_string()) return std::nullopt;
-    return facts->at("avatar").get<std::string>();
+    return friendFacts(code).textOrNumber("avatar");
 }
 
 void ZPlayer::CheckFriendMeta(bool force) {
@@ -77,12 +72,12 @@ void ZPlayer::CheckFriendMeta(bool force) {
         if (const FriendEntry fields(entry); !fields.code.empty()) codes.emplace_back(fields.code);
     }
     if (codes.empty()) return;
-    // WIRE: PXSync::retrieveFriendMeta(codes, FriendMetaResponse);
+    PXSync::retrieveFriendMeta(codes, FriendMetaResponse);
 }
 
-void ZPlayer::FriendMetaResponse(bool success, const nlohmann::json& meta) {
+void ZPlayer::FriendMetaResponse(bool success, const Reply& meta) {
     if (!success) return;
-    instance->_friendMeta = std::make_unique<nlohmann::json>(meta);
+    instance->_friendMeta = meta;
     instance->_lastFriendMetaPull = utcNow();
 }
 

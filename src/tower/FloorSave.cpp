@@ -6,9 +6,7 @@
 namespace zorvel {
 namespace {
 
-// Far above anything that play reaches, and low enough that no price overflows.
-constexpr int HIGHEST_LEVEL = 1000;
-constexpr int MOST_STOCK = 2 * rules::orderUnits(HIGHEST_LEVEL, rules::TIERS - 1);
+constexpr int MOST_STOCK = 2 * rules::orderUnits(FloorSave::HIGHEST_LEVEL, rules::TIERS - 1);
 
 void readSlot(BlockReader& reader, int index, FloorSave::Slot& slot) {
     const auto resident = reader.find({"f_hml", index});
@@ -17,7 +15,7 @@ void readSlot(BlockReader& reader, int index, FloorSave::Slot& slot) {
     reader.expect(slot.resident.has_value());
     slot.vipType = vipTypeNamed(reader.find({"f_vpt", index}).value_or(""));
     reader.readTime({"f_cot", index}, slot.checkoutTime);
-    reader.read({"f_sln", index}, slot.stayHours, 0, rules::stayHours(HIGHEST_LEVEL));
+    reader.read({"f_sln", index}, slot.stayHours, 0, rules::stayHours(FloorSave::HIGHEST_LEVEL));
 }
 
 } // namespace

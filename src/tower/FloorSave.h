@@ -12,6 +12,9 @@ namespace zorvel {
 
 /// One floor as saves keep it. The defaults are those of a floor that has just opened.
 struct FloorSave {
+    /// Far above anything that play reaches, and low enough that no price overflows.
+    static constexpr int HIGHEST_LEVEL = 1000;
+
     struct Tier {
         int stock = 0;
         /// The delivery, and then the last point of the tier's selling grid.

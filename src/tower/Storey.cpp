@@ -1,6 +1,7 @@
 #include "tower/Storey.h"
 
 #include "engine/Scene.h"
+#include "online/ZGlobalEvent.h"
 
 namespace zorvel {
 namespace {
@@ -153,8 +154,7 @@ bool Storey::finishConstruction() {
 }
 
 void Storey::CheckPlayersClub() {
-    const int clubFloorId = 0; // WIRE: ZGlobalEvent::floorID(), asked only for a finished casino
-    const bool hosts = ftype() == FloorType::Casino && isConstructed() && floorId() == clubFloorId;
+    const bool hosts = ftype() == FloorType::Casino && isConstructed() && floorId() == ZGlobalEvent::floorID();
     if (hosts && !_playersClubOverlay) _playersClubOverlay = addOverlay("contest", 0.5f);
     if (!hosts && _playersClubOverlay) std::exchange(_playersClubOverlay, nullptr)->removeFromContainer();
 }

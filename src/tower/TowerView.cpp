@@ -135,7 +135,8 @@ void TowerView::coast() {
     const float lowest = -shaftTop() * _floorCont->scale() - screen().halfHeight;
     if (y > highest || y < lowest) {
         _velY = 0;
-        _zoomedOut&& y > highest ? _floorCont->setY(highest) : glideTowards(std::clamp(y, lowest, highest));
+        if (_zoomedOut && y > highest) return _floorCont->setY(highest);
+        glideTowards(std::clamp(y, lowest, highest));
     } else if (_velY != 0) {
         _floorCont->setY(y + _velY * framesPassed());
         _velY -= _velY * FRICTION * framesPassed();
@@ -147,6 +148,7 @@ void TowerView::coast() {
 
 void TowerView::updateStoreys() {
     CullFloors();
+    if (_storeys.empty()) return;
     for (std::size_t i = _tick % _storeys.size(); i < _storeys.size(); i += ROTATION) _storeys[i]->UpdateFloor(false);
     ++_tick;
 }

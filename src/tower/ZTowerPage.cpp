@@ -11,6 +11,7 @@
 #include "tower/pages/ZLobbyFloorInfo.h"
 #include "tower/pages/ZStockFloorInfo.h"
 #include "tower/pages/ZUpgradesMenu.h"
+#include "online/ZSyncItems.h"
 
 namespace zorvel {
 namespace {
@@ -115,7 +116,7 @@ void ZTowerPage::HandleNoteTapped(ZNote* note) {
     case NoteType::Video: return offerVideo();
     case NoteType::Fireworks: return HandleFireworksNote();
     case NoteType::Quickstock: return;
-    case NoteType::Gift: return; // WIRE: ZSyncItems::HandleNoteTapped();
+    case NoteType::Gift: return ZSyncItems::HandleNoteTapped();
     case NoteType::Rider:
         if (_lift->y() == 0 && _lift->HasRider()) return StartElevatorControl();
         [[fallthrough]];

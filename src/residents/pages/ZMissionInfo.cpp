@@ -7,6 +7,7 @@
 #include "game/ZPlayer.h"
 #include "residents/ZCharacterTable.h"
 #include "tower/ZFloor.h"
+#include "residents/pages/SpeechBubble.h"
 
 namespace zorvel {
 namespace {
@@ -19,10 +20,6 @@ constexpr float GIVER_Y = -50;
 constexpr float GIVER_SCALE = 1.5f;
 constexpr float NAME_Y = GIVER_Y - 5.5f;
 constexpr float SPEECH_Y = -14;
-constexpr int SPEECH_WIDTH = 110;
-constexpr float BUBBLE_WIDTH = 119;
-/// The bubble's tail hangs this far below the text, and its top stands this far above it.
-constexpr float BUBBLE_BELOW = 12, BUBBLE_ABOVE = 4;
 /// The giver stands this much higher where the page has the room.
 constexpr float GIVER_RISE = 20;
 
@@ -86,15 +83,7 @@ void ZMissionInfo::addGiver() {
     giver->setScale(GIVER_SCALE);
     group->addAt<ZLabel>({0, NAME_Y}, trimmed(giver->name()));
 
-    const auto speech = make<ZLabel>("", colors::BLACK, colors::CLEAR);
-    speech->setAnchorY(0);
-    speech->setY(SPEECH_Y);
-    PXUtils::WrapTxt(*speech, speechText(*_mission), SPEECH_WIDTH);
-    group
-        ->addAt<SlicedSprite>({0, SPEECH_Y - BUBBLE_BELOW}, "mission_speech", BUBBLE_WIDTH,
-                              speech->textRect().height + BUBBLE_BELOW + BUBBLE_ABOVE, Insets{.top = 5, .bottom = 13})
-        ->setAnchorY(0);
-    group->addChild(speech);
+    group->addAt<SpeechBubble>({0, SPEECH_Y}, speechText(*_mission));
     group->addChild(giver);
 }
 
