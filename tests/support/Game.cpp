@@ -5,6 +5,11 @@
 
 #include "foundation/Text.h"
 #include "foundation/ZDialogQueue.h"
+#include "engine/Screen.h"
+#include "game/ZGame.h"
+#include "game/ZHud.h"
+#include "tower/ZTowerPage.h"
+#include "foundation/PXSoundManager.h"
 
 namespace zorvel {
 namespace {
@@ -105,6 +110,77 @@ void Game::drag(Vec2 from, Vec2 to) {
     for (int step = 1; step <= STEPS; ++step) move(from + (to - from) * (float(step) / STEPS));
     for (int step = 0; step < STEPS; ++step) move(to);
     up(to);
+}
+
+void Game::enter(std::string_view text, std::string_view button) {
+    settle();
+    type(text);
+    answer(button);
+}
+
+void Game::awaitDialog(std::string_view text, Duration limit) {
+    playUntil(
+        [&] {
+            const ZDialog* shown = ZDialogQueue::currentDialog();
+            return shown && !shown->isDismissed() && shown->message().find(text) != std::string::npos;
+        },
+        limit);
+    settle();
+}
+
+void Game::closePages() {
+    dismissDialogs();
+    while (ZGame::TopPage()) tapSprite("hud_close");
+}
+
+ZFloor& Game::floor(int id) const {
+    for (ZFloor* each : ZPlayer::floors()) {
+        if (each->floorId() == id) return *each;
+    }
+    fail("no floor " + std::to_string(id));
+}
+
+void Game::tapStorey(const Storey& storey, Vec2 point) {
+    for (int drags = 0; drags < 200; ++drags) {
+        const float y = storey.localToGlobal(point).y;
+        if (std::abs(y) < screen().halfHeight - 45) return tapAt(storey.localToGlobal(point));
+        drag({0, 0}, {0, std::clamp(-y, -70.0f, 70.0f)});
+        play(0.5s);
+    }
+    fail("the storey cannot be reached");
+}
+
+void Game::tapNote(std::string_view element, Duration limit) {
+    const auto inBar = [](const Rect& note) { return note.y == ZHud::marginBottom - screen().halfHeight; };
+    for (int left = framesIn(limit); !findSprite(element, inBar); left -= 30) {
+        if (left < 0) fail("no note \"" + std::string(element) + "\"");
+        frames(30);
+    }
+    play(1s);
+    tapSprite(element, inBar);
+}
+
+void Game::openMenu(std::string_view icon) {
+    closePages();
+    tapSprite("hud_menu");
+    tapSprite(icon);
+}
+
+void Game::driveTo(int story) {
+    const ZElevator& lift = *ZTowerPage::instance->lift();
+    const Vec2 upButton{-40, 40 - screen().halfHeight};
+    down(upButton);
+    playUntil([&] { return lift.y() > Storey::FloorHeight * float(story - 1) - 10; });
+    up(upButton);
+    playUntil([&] { return !lift.isDriving || ZDialogQueue::currentDialog(); });
+}
+
+void Game::spinUntilWin() {
+    for (int spin = 0; spin < 50 && dialog().empty(); ++spin) {
+        tapSprite("slotspin");
+        playUntil([] { return !PXSoundManager::IsPlayingLoop(); });
+    }
+    awaitDialog("You just won", 0s);
 }
 
 void Game::fail(const std::string& what) const {

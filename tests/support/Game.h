@@ -7,10 +7,18 @@
 #include <functional>
 
 #include "drive/Driver.h"
+#include "game/ZPlayer.h"
+#include "support/Towers.h"
+#include "tower/ZFloor.h"
 
 namespace zorvel {
 
 using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 /// The driver with the short words that whole-game tests are written in. Labels are compared in upper case, with line
 /// breaks as blanks. Asking for something that is not on the screen throws, and says what is.
@@ -24,6 +32,7 @@ public:
     explicit Game(HeadlessHost::Options options = {}) : Driver({.host = std::move(options)}) {}
     explicit Game(std::string save, HeadlessHost::Options options = {})
         : Driver({.host = std::move(options), .save = std::move(save)}) {}
+    explicit Game(const PlayerSave& save, HeadlessHost::Options options = {}) : Game(save.ToBlock(), std::move(options)) {}
 
     /// Runs every frame of that time.
     void play(Duration time);
@@ -51,10 +60,33 @@ public:
     void dismissDialogs();
     /// Drags and lets go at rest, so that nothing is flung.
     void drag(Vec2 from, Vec2 to);
+    /// Types into the current dialog and taps that button.
+    void enter(std::string_view text, std::string_view button);
+    /// Waits for a dialog whose message holds that text.
+    void awaitDialog(std::string_view text, Duration limit = 30s);
+    void closePages();
+
+    /// The player's floor with that catalogue id.
+    ZFloor& floor(int id) const;
+    /// Drags the tower until the storey is in plain view, and taps that point of it.
+    void tapStorey(const Storey& storey, Vec2 point = {70, 24});
+    void openFloor(int id) { tapStorey(floor(id)); }
+    /// Waits for that note to slide into the note bar, and taps it.
+    void tapNote(std::string_view element, Duration limit = 30s);
+    void openMenu(std::string_view icon);
+    /// Steers the lift, which the player must be driving, and lets it settle at that story.
+    void driveTo(int story);
+    /// Spins the slot machine that is open until it pays, and leaves the news on the screen.
+    void spinUntilWin();
 
 private:
     void settle();
     [[noreturn]] void fail(const std::string& what) const;
 };
+
+/// Coins, bux and chips.
+inline std::array<std::int64_t, 3> balances() {
+    return {ZPlayer::coins(), ZPlayer::bux(), ZPlayer::chips()};
+}
 
 } // namespace zorvel

@@ -1,0 +1,91 @@
+#include <set>
+
+#include "feed/ZCHPost.h"
+#include "platform/storage/TemporaryFolder.h"
+#include "support/Game.h"
+
+namespace zorvel {
+namespace {
+
+void postFirstWith(PostMediaType media) {
+    const auto& posts = ZChatterlyPostData::posts;
+    ZCHPost::publish(&*std::ranges::find(posts, media, &PostTemplate::mediaType), make<ZHomlet>(12345));
+}
+
+void tapNewestLink(Game& game) {
+    const auto labels = game.see().labels;
+    const auto isLink = [](const Sight::Item& label) { return label.name.find(".EXAMPLE/") != std::string::npos; };
+    game.tapAt(std::ranges::find_if(labels, isLink)->bounds.centre());
+}
+
+TEST(Feed, TheNoteOpensItAndItsLinksLeadSomewhere) {
+    Game game(towerWith({}));
+    postFirstWith(PostMediaType::WWWLink);
+    game.tapNote("note_ch");
+    EXPECT_EQ(game.page(), "ZCHList");
+    tapNewestLink(game);
+    EXPECT_THAT(game.log().urls, ElementsAre(testing::StartsWith("http")));
+
+    ZPlayer::posts().clear();
+    postFirstWith(PostMediaType::AtlasImage);
+    game.openMenu("menu_chatterly");
+    tapNewestLink(game);
+    EXPECT_EQ(game.page(), "ZSpriteViewPage");
+    EXPECT_THAT(game.log().missing, IsEmpty());
+}
+
+TEST(Feed, PostsSurviveARestartWithTheirWriters) {
+    TemporaryFolder folder;
+    std::string body;
+    {
+        Game game(towerWith({}), {.dataFolder = folder.path()});
+        ZCHPost::publish(CHEventType::FullyStocked, make<ZHomlet>(12345), ZFloorData::info[PIZZERIA]);
+        ZCHPost::publish(ZChatterlyPostData::RandomWithType(CHEventType::Character, "artmajor"),
+                         ZHomlet::character("artmajor"));
+        body = ZPlayer::posts()[1]->body();
+        game.quit();
+    }
+    Game game({.dataFolder = folder.path()});
+    game.openMenu("menu_chatterly");
+    EXPECT_TRUE(game.findLabel("Emily Jensen") && game.findLabel("Art Major"));
+    EXPECT_EQ(ZPlayer::posts()[1]->body(), body);
+}
+
+TEST(Feed, LifeInTheTowerPostsEveryKindOfEvent) {
+    FloorSave site = empty(SHOP);
+    site.openDate = NOON + TICKS_PER_HOUR;
+    Game game(towerWith({staffed(PIZZERIA), empty(HOTEL), site, stocked(SLOTS)}));
+    ZFloor &pizzeria = game.floor(PIZZERIA), &hotel = game.floor(HOTEL);
+    std::set<CHEventType> posted;
+    const auto readFeed = [&] {
+        for (const ZCHPost* post : std::exchange(ZPlayer::posts(), {})) {
+            EXPECT_THAT(post->body(), Not(testing::ContainsRegex("%[a-z0-9]+%")));
+            posted.insert(post->toSave().info()->event);
+        }
+    };
+
+    game.play(11s);
+    for (int round = 0; round < 150; ++round) {
+        pizzeria.RemoveHomlet(pizzeria.GuestAtBed(2));
+        pizzeria.AddHomlet(ZHomlet::stranger());
+        for (int tier = 0; tier < rules::TIERS; ++tier) {
+            pizzeria.BeginStockingTier(tier);
+            pizzeria.Restock(true);
+        }
+        hotel.AddHomlet(ZHomlet::stranger(), Arrival::Rider);
+        game.skip(3600);
+        hotel.Checkout();
+        pizzeria.UpdateFloor(true);
+        readFeed();
+    }
+    for (int minute = 0; minute < 60 && posted.size() < 8; ++minute) {
+        game.play(1min);
+        readFeed();
+    }
+    using enum CHEventType;
+    EXPECT_THAT(posted, testing::IsSupersetOf(
+                            {None, Character, NewFloor, FloorClosed, FullyStocked, HomletHired, Checkin, Checkout}));
+}
+
+} // namespace
+} // namespace zorvel

@@ -1,0 +1,67 @@
+#include <fmt/core.h>
+
+#include "residents/ZCostumeTable.h"
+#include "support/Game.h"
+
+namespace zorvel {
+namespace {
+
+TEST(Resident, ASeedAlwaysGivesTheSamePerson) {
+    const auto describe = [](int seed) {
+        const HomletTraits t(seed);
+        return fmt::format("{} {} {} of {}, {}/{}, glasses {}, tie {}, earrings {}, hat '{}'", t.male ? "Mr" : "Ms",
+                           t.firstName, t.lastName, t.from, t.bday, t.bmonth, t.glasses.value_or(-1), t.tie.has_value(),
+                           t.earrings.has_value(), t.hat);
+    };
+    EXPECT_EQ(describe(0), "Mr LANCE PIERCE of Manila, 10/2, glasses 0, tie true, earrings false, hat ''");
+    EXPECT_EQ(describe(12345), "Ms EMILY JENSEN of Oslo, 7/6, glasses -1, tie false, earrings false, hat 'homlet-fhat0'");
+    EXPECT_EQ((HomletSave{12345, 37, std::nullopt, true}.ToBlock()), "[h_seed]12345[h_seed][h_df]37[h_df][!][!]");
+}
+
+TEST(Resident, TheDreamJobPaysItsChipOnce) {
+    Game game(withVisitor(towerWith({empty(PIZZERIA), empty(SHOP)}), VIPType::Applicant, PIZZERIA));
+    game.openFloor(100);
+    game.tapLabel("applicant");
+    game.tapSprite("pip_focus_job_button");
+    game.tapLabel("Pizza Roma", [](const Rect& label) { return label.y > 0; });
+    game.answer("hire");
+    EXPECT_THAT(game.dialog(), HasSubstr("dream job"));
+    EXPECT_EQ(game.page(), "");
+    EXPECT_EQ(ZPlayer::coins(), 1'000'000 - game.floor(PIZZERIA).GuestAtBed(0)->HireCost());
+
+    for (const int employer : {SHOP, PIZZERIA}) {
+        game.closePages();
+        game.openFloor(employer);
+        game.tapLabel("hire");
+        game.tapLabel("Emily Jensen");
+        game.answer("hire");
+        EXPECT_EQ(game.floor(employer).residentCount(), 1);
+    }
+    EXPECT_TRUE(game.floor(SHOP).AllBedsEmpty());
+    EXPECT_EQ(ZPlayer::chips(), 1001);
+}
+
+TEST(Resident, IsDressedMadeTheAvatarAndEvicted) {
+    Game game(towerWith({staffed(PIZZERIA)}));
+    const Ref<ZHomlet> worker = game.floor(PIZZERIA).GuestAtBed(1);
+    game.openMenu("menu_pipbuilder");
+    game.tapLabel(worker->name());
+    game.tapSprite("pip_focus_activity_button");
+    game.tapAt({0, 100});
+    game.answer("buy");
+    ASSERT_TRUE(worker->costume());
+    EXPECT_EQ(ZPlayer::bux(), 100'000 - worker->costume()->cost);
+
+    game.tapLabel("Set as Avatar");
+    game.dismissDialogs();
+    EXPECT_EQ(ZPlayer::AvatarPostString(), "251|" + worker->costume()->name);
+
+    game.tapSprite("pip_focus_evict_button");
+    game.answer("remove");
+    EXPECT_EQ(game.page(), "ZHomletList");
+    EXPECT_FALSE(game.findLabel(worker->name()));
+    EXPECT_EQ(game.floor(PIZZERIA).GuestAtBed(1)->seed(), 252);
+}
+
+} // namespace
+} // namespace zorvel
