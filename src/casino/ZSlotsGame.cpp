@@ -66,7 +66,7 @@ void ZSlotsGame::CreatePayouts() {
 
 void ZSlotsGame::addPayRow(int icon, const std::string& text, Vec2 position) {
     // The icon stands in the gap that the text leaves for it.
-    _payCont->addAt<Sprite>(position, _icons[std::size_t(icon)], Vec2{-0.5f, 0})->setScale(PAY_ICON_SCALE);
+    _payCont->addAt<Sprite>(position, _icons[std::size_t(icon)], Vec2{-0.4f, 0})->setScale(PAY_ICON_SCALE);
     const auto label = _payCont->addAt<ZLabel>(position + PAY_LABEL_OFFSET, text, anchors::BOTTOM_LEFT);
     _payCont->addAt<Sprite>(label->position() + Vec2{label->textWidth(), 2}, "bux_single", anchors::BOTTOM_LEFT);
 }

@@ -7,6 +7,8 @@ namespace zorvel {
 namespace {
 
 constexpr float FIELD_WIDTH = 75;
+/// A dialog has room for this much.
+constexpr float WIDEST_TEXT = 118;
 constexpr float FIELD_HEIGHT = 10;
 constexpr float BLINK_SECONDS = 0.3f;
 constexpr std::string_view CURSOR = "|";
@@ -32,7 +34,8 @@ void TextEntry::setText(std::string_view text) {
         _cursor->setText(CURSOR);
         _cursor->setColor(colors::BLACK);
     }
-    const float width = _label->textWidth();
+    _label->shrinkToFit(WIDEST_TEXT);
+    const float width = _label->textWidth() * _label->scale();
     _cursor->setX(width / 2);
     if (width > _field->width()) _field->setWidth(width + 2);
 }

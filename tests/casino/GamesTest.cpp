@@ -53,6 +53,8 @@ struct Table {
     int floor;
     const char* startButton;
     int (*finish)(Game&);
+
+    friend void PrintTo(const Table& table, std::ostream* out) { *out << table.startButton; }
 };
 
 class Casino : public testing::TestWithParam<Table> {};
@@ -96,8 +98,7 @@ TEST_P(Casino, TheDaysFirstPlayIsFreeAndTheNextNeedsAChip) {
 
 INSTANTIATE_TEST_SUITE_P(Games, Casino,
                          testing::Values(Table{POKER, "pokerdeal", finishPoker}, Table{SLOTS, "slotspin", finishSlots},
-                                         Table{BLACKJACK, "blackjack_deal", finishBlackjack}),
-                         [](const auto& table) { return table.param.startButton; });
+                                         Table{BLACKJACK, "blackjack_deal", finishBlackjack}));
 
 TEST(Poker, TheBetCannotBeRaisedOnceTheCardsAreSeen) {
     Game game(towerWith({stocked(POKER)}));

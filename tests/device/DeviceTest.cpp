@@ -97,7 +97,7 @@ TEST(Review, IsAskedForAfterAWinTwoDaysOnAndThenNeverAgain) {
 
 TEST(Notice, ShowsWithoutItsPictureWhenThatCannotBeRead) {
     Game game(towerWith({}));
-    ZGame::DisplayCustomLoftkinAd("News!", "later", "look", game.host().dataFolder() / "none.png");
+    ZGame::DisplayCustomLoftkinAd("News!", "later", "look", "none.png");
     game.answer("later");
     EXPECT_THAT(game.log().missing, IsEmpty());
 }

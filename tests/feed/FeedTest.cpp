@@ -45,7 +45,7 @@ TEST(Feed, PostsSurviveARestartWithTheirWriters) {
         body = ZPlayer::posts()[1]->body();
         game.quit();
     }
-    Game game({.dataFolder = folder.path()});
+    Game game(HeadlessHost::Options{.dataFolder = folder.path()});
     game.openMenu("menu_chatterly");
     EXPECT_TRUE(game.findLabel("Emily Jensen") && game.findLabel("Art Major"));
     EXPECT_EQ(ZPlayer::posts()[1]->body(), body);

@@ -94,7 +94,7 @@ TEST(Absence, ThreeHoursAwayEarnTheExactSum) {
     Game(towerWith({stocked(PIZZERIA, 1000)}), {.dataFolder = folder.path()}).quit();
 
     // The first two tiers sell out; the third sells one unit in 15 seconds.
-    Game later({.dataFolder = folder.path(), .clock = NOON + 3 * TICKS_PER_HOUR});
+    Game later(HeadlessHost::Options{.dataFolder = folder.path(), .clock = NOON + 3 * TICKS_PER_HOUR});
     later.awaitDialog("While you were gone your tower earned 5,160 coins!", 1s);
     EXPECT_EQ(ZPlayer::coins(), 1'000'000 + 1000 + 2 * 1000 + 3 * 720);
     EXPECT_EQ(later.floor(PIZZERIA).StockForTier(2), 280);

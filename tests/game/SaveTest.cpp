@@ -92,7 +92,7 @@ TEST(Save, AGameKilledAfterAPurchaseHasWhatItPaidFor) {
         game.tapSprite("button_upgrade");
         game.tap(game.findLabel("yes")->centre());
     }
-    Game game({.dataFolder = folder.path()});
+    Game game(HeadlessHost::Options{.dataFolder = folder.path()});
     EXPECT_EQ(ZPlayer::bux(), 100'000 - 30);
     EXPECT_EQ(game.floor(PIZZERIA).lvl(), 2);
 }

@@ -22,7 +22,7 @@ float loudest(const std::vector<float>& samples) {
 /// The strongest frequency of a motor's range, in hertz.
 int pitchOf(const std::vector<float>& samples) {
     std::pair<double, int> strongest;
-    for (int hertz = 20; hertz < 600; hertz += 4) {
+    for (int hertz = 40; hertz < 400; ++hertz) {
         double real = 0, imaginary = 0;
         for (std::size_t i = 0; i < samples.size(); i += 8) {
             const double phase = 2 * std::numbers::pi * hertz * double(i) / 44'100;

@@ -139,7 +139,7 @@ TEST_F(Online, TwoClubMembersScoreAreRankedAndRewarded) {
         venue.QuickStock();
         game.closePages();
         game.tapStorey(venue);
-        EXPECT_TRUE(game.findSprite("contest1") || game.findSprite("contest2"));
+        EXPECT_TRUE(game.findSprite("contest"));
         game.tapSprite("playgame");
         // Deals, draws, spins or stands, whichever the event's game wants.
         for (int tap = 0; (score = ZPlayer::winnings()) == 0; ++tap) {

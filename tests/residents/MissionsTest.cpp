@@ -69,16 +69,13 @@ TEST(Mission, CostumedGuestsAreCheckedIn) {
 TEST(Mission, ASkippedOneTakesItsPropsAndPaysNothing) {
     Game game(onMission(towerWith({empty(PIZZERIA)}), MissionType::FindProps));
     const std::string prop(ZPlayer::mission()->PropElem());
-    const auto propShows = [&] {
-        return std::ranges::any_of(game.see().sprites, [&](const auto& sprite) { return sprite.name.starts_with(prop); });
-    };
     game.play(0.5s);
-    EXPECT_TRUE(propShows());
+    EXPECT_TRUE(game.findSprite(prop));
     game.tapAt(MISSION_BUTTON);
     game.tapLabel("skip");
     game.answer("skip");
     EXPECT_EQ(ZPlayer::mission(), nullptr);
-    EXPECT_FALSE(propShows());
+    EXPECT_FALSE(game.findSprite(prop));
     EXPECT_EQ(ZPlayer::chips(), 1000);
 }
 

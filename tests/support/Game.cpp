@@ -55,8 +55,11 @@ std::optional<Rect> Game::findLabel(std::string_view text, const Where& where) c
 }
 
 std::optional<Rect> Game::findSprite(std::string_view element, const Where& where) const {
-    return frontmost(
-        see().sprites, [&](const std::string& name) { return name == element; }, where);
+    const auto showsIt = [&](std::string_view name) {
+        if (name == element || std::isdigit(element.back())) return name == element;
+        return name.starts_with(element) && parseInt(name.substr(element.size())) > 0;
+    };
+    return frontmost(see().sprites, showsIt, where);
 }
 
 bool Game::seesText(std::string_view text) const {

@@ -10,6 +10,7 @@
 #include "game/ZPlayer.h"
 #include "support/Towers.h"
 #include "tower/ZFloor.h"
+#include "foundation/PXUtils.h"
 
 namespace zorvel {
 
@@ -41,7 +42,7 @@ public:
     /// Runs frames until `done` says so, and throws when that takes longer than `limit`.
     void playUntil(const std::function<bool()>& done, Duration limit = 30s);
 
-    /// The frontmost label with exactly that text, or sprite of that element.
+    /// The frontmost label with exactly that text, or sprite of that element or one of its frames.
     std::optional<Rect> findLabel(std::string_view text, const Where& where = {}) const;
     std::optional<Rect> findSprite(std::string_view element, const Where& where = {}) const;
     /// Whether any label holds that text.

@@ -153,13 +153,13 @@ TEST(Shops, EachSellsItsNextLookAndSwitchesBackForFree) {
 
 TEST(Tower, ZoomingOutShowsEveryFloorUntilThePageCloses) {
     Game game(busyTower(12));
-    const std::string top = ZPlayer::floors()[10]->info().background();
+    const std::string_view top = ZPlayer::floors()[10]->name();
     game.openMenu("menu_architect");
     game.frames(2);
-    EXPECT_TRUE(game.findSprite(top));
+    EXPECT_TRUE(game.findLabel(top));
     game.closePages();
     game.frames(2);
-    EXPECT_FALSE(game.findSprite(top));
+    EXPECT_FALSE(game.findLabel(top));
 }
 
 TEST(Refusals, EachSaysWhyAndChangesNothing) {

@@ -19,8 +19,8 @@ constexpr Vec2 PICTURE{-36, -7};
 constexpr Vec2 FIRST_COIN{39, 11};
 constexpr float COIN_STEP = 3;
 
-constexpr Vec2 COST_ICON{-24, 0};
-constexpr Vec2 TIME_ICON{5, 0};
+constexpr Vec2 COST_ICON{-26, 0};
+constexpr Vec2 TIME_ICON{11, 0};
 constexpr Vec2 AFTER_ICON{2, 0.5f};
 constexpr Vec2 QUANTITY{-29, -9.5f};
 

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <span>
+#include <thread>
 
 #include "VirtualDesktop.h"
 #include "platform/Settings.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/SqlitePreferences.h"
 
 namespace zorvel {
 namespace {
@@ -29,6 +32,17 @@ protected:
         EXPECT_THAT(refused.errors(), MatchesRegex("zorvel: [^\n]*" + reason + "[^\n]*\n"));
     }
 
+    /// Waits for much of the window to have, or not to have, the colour of pages and dialogs.
+    bool comesToShowPanel(bool shown) const {
+        constexpr std::uint32_t PANEL = 0x262257;
+        for (int tries = 0; tries < 400; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+            const auto picture = desktop.picture();
+            const auto middle = std::span(picture).subspan(200 * 360, 240 * 360);
+            if ((std::ranges::count(middle, PANEL) > 20'000) == shown) return true;
+        }
+        return false;
+    }
+
     VirtualDesktop desktop;
     TemporaryFolder prefix, home;
     const std::string zorvel = prefix.path() / "bin/zorvel";
@@ -39,14 +53,18 @@ TEST_F(InstalledGame, IsClickedHandedALinkAndClosed) {
     ASSERT_TRUE(desktop.findWindow("Loftkin Zorvel")) << game.errors();
     EXPECT_EQ(desktop.windowSize(), (PixelSize{360, 640}));
 
-    desktop.click(180, 320);
-    EXPECT_EQ(Process({zorvel, "lkzorvel://af/ABC12"}).exitCode(), 0);
+    // The first mission's page, closed by its button; then the dialog that asks for the friend's name.
+    ASSERT_TRUE(comesToShowPanel(true));
+    desktop.click(330, 620);
+    ASSERT_TRUE(comesToShowPanel(false));
+    EXPECT_EQ(Process({zorvel, "lkzorvel://af/BC12"}).exitCode(), 0);
+    ASSERT_TRUE(comesToShowPanel(true));
     expectRefusal({zorvel}, "another game is running");
 
     desktop.pressCloseButton();
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
     EXPECT_THAT(game.errors(), Not(HasSubstr("missing")));
-    EXPECT_TRUE(exists(home.path() / "zorvel/preferences.db"));
+    EXPECT_THAT(SqlitePreferences(home.path() / "zorvel/preferences.db").getString("zorvel").value(), HasSubstr("[p_coin]42000"));
 }
 
 TEST_F(InstalledGame, IsKnownToTheDesktop) {

@@ -1,0 +1,134 @@
+// The game in careless and in hostile hands. ZORVEL_FUZZ_COUNT lengthens these runs and ZORVEL_FUZZ_SEED varies them.
+#include <cstdlib>
+
+#include "engine/Random.h"
+#include "engine/Screen.h"
+#include "game/ZGame.h"
+#include "online/ZFriend.h"
+#include "online/pages/ZFriendPage.h"
+#include "support/Game.h"
+#include "sync/LocalSync.h"
+
+namespace zorvel {
+namespace {
+
+int fromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? parseInt(value).value() : otherwise;
+}
+
+int fuzzSeed() {
+    return fromEnvironment("ZORVEL_FUZZ_SEED", 1);
+}
+
+/// Gives one random input. Most are taps on something that is on the screen, or few pages would ever be reached.
+void poke(Game& game, EngineRandom& random) {
+    const auto anywhere = [&] {
+        return Vec2{random.range(-screen().halfWidth, screen().halfWidth),
+                    random.range(-screen().halfHeight, screen().halfHeight)};
+    };
+    const int roll = random.range(0, 100);
+    if (roll < 55) {
+        const Sight sight = game.see();
+        const auto& things = roll % 2 == 0 ? sight.labels : sight.sprites;
+        // Those in front are the likelier to answer.
+        const int depth = random.range(0, std::min(int(things.size()), 40));
+        game.tap(things.empty() ? anywhere() : things.rbegin()[depth].bounds.centre());
+    } else if (roll < 70) {
+        game.tap(anywhere());
+    } else if (roll < 80) {
+        game.down(anywhere());
+        for (int step = random.range(0, 4); step > 0; --step) game.move(anywhere());
+        game.frames(random.range(0, 40));
+        if (roll > 70) game.up(anywhere());
+    } else if (roll < 85) {
+        game.type(random.pick(std::array{"a@b.c", "BC12", "\b\b", "7", "[tp]|,", "\xc3\xa9 %s{}", "the quick brown fox"}));
+    } else if (roll < 91) {
+        // On the bare tower it would offer to quit.
+        if (ZGame::TopPage() || !game.dialog().empty()) game.back();
+    } else if (roll < 92) {
+        game.link(random.pick(std::array{"lkzorvel://af/BC12", "lkzorvel://register/X", "lkzorvel://af/", "://"}));
+    } else if (roll < 94) {
+        game.pause();
+        game.skip(random.pick(std::array{1.0, 90.0, 4000.0, 90'000.0, 2e6, -7200.0}));
+        game.resume();
+    } else {
+        game.frames(random.range(1, 90));
+    }
+    game.frames(random.range(0, 6));
+}
+
+void letLoose(const std::optional<PlayerSave>& save, bool online) {
+    std::optional<LocalSync> service;
+    if (online) setenv("ZORVEL_SYNC_HOST", service.emplace(NOON).url().c_str(), true);
+    const HeadlessHost::Options options{.size = {320, 480}, .seed = std::uint32_t(fuzzSeed()), .network = online};
+    Game game = save ? Game(*save, options) : Game(options);
+    unsetenv("ZORVEL_SYNC_HOST");
+
+    EngineRandom random(fuzzSeed());
+    for (int input = fromEnvironment("ZORVEL_FUZZ_COUNT", 1500); input > 0; --input) {
+        poke(game, random);
+        if (input % 50 != 1) continue;
+        ASSERT_TRUE(game.isRunning());
+        ASSERT_TRUE(PlayerSave::FromBlock(game.save())) << game.save();
+        ASSERT_THAT(game.log().missing, IsEmpty());
+    }
+}
+
+TEST(Monkey, PlaysANewGame) {
+    letLoose(std::nullopt, false);
+}
+
+TEST(Monkey, PlaysAFullTower) {
+    letLoose(busyTower(), false);
+}
+
+TEST(Monkey, PlaysOnline) {
+    letLoose(busyTower(16), true);
+}
+
+std::string mutated(std::string text, EngineRandom& random) {
+    constexpr std::array VALUES{"", "0", "-1", "1", "4", "137", "138", "2147483647", "-2147483648", "1e30", "NaN", "True",
+                                "9223372036854775807", "3155378975999999999", "maid", "artmajor", "a|b,|,", "[tp]", "\n\xff"};
+    for (int changes = random.range(1, 4); changes > 0 && !text.empty(); --changes) {
+        const auto at = std::size_t(random.range(0, int(text.size())));
+        const std::size_t value = text.find(']', at) + 1;
+        if (random.range(0, 8) > 0) {
+            text.replace(value, text.find('[', value) - value, random.pick(VALUES));
+        } else {
+            text.erase(at, std::size_t(random.range(1, 200)));
+        }
+    }
+    return text;
+}
+
+TEST(Monkey, MutatedSavesAreRefusedOrPlayedAndSavedAgain) {
+    PlayerSave rich = withVisitor(towerWith({stocked(SLOTS), staffed(HOTEL)}), VIPType::Engineer);
+    rich.floors[1].stockingTier = 0;
+    rich.mission = {.id = 17, .propStr = "lion,0.5", .count = 3, .floorType = FloorType::Casino};
+    rich.posts = {{.tid = 5, .resident = HomletSave{9, 5}, .date = NOON, .body = "Hello", .likes = 3}};
+    rich.values.friends = {"ann|b2c3|639394992000000000"};
+    rich.values.avatarSeed = 4;
+    rich.values.tp = 1000;
+    const std::string good = rich.ToBlock();
+
+    EngineRandom random(fuzzSeed());
+    Game game(good, {.size = {320, 480}});
+    for (int round = fromEnvironment("ZORVEL_FUZZ_COUNT", 1500); round > 0; --round) {
+        const std::string text = mutated(good, random);
+        SCOPED_TRACE(text);
+        // A cloud save is only adopted over a game that is smaller and has been played less.
+        ZPlayer::floors().erase(ZPlayer::floors().begin() + 1, ZPlayer::floors().end() - 1);
+        ZPlayer::setTp(0);
+        ZGame::OnCloudData(good, round);
+        ZPlayer::setTp(0);
+        ZGame::OnCloudData(text, round);
+        for (int input = 0; input < 2; ++input) poke(game, random);
+        if (const auto tower = ZFriend::FromBlock(text)) ZGame::replacePage(make<ZFriendPage>("ann", "b2c3", *tower));
+        game.frames(1);
+        ASSERT_TRUE(PlayerSave::FromBlock(game.save())) << game.save();
+    }
+}
+
+} // namespace
+} // namespace zorvel
