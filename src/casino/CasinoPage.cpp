@@ -16,10 +16,10 @@
 #include "foundation/ZDialogQueue.h"
 #include "game/ZGame.h"
 #include "game/ZPlayer.h"
-#include "residents/ZMission.h"
-#include "tower/ZFloor.h"
 #include "online/ZFriend.h"
 #include "online/ZGlobalEvent.h"
+#include "residents/ZMission.h"
+#include "tower/ZFloor.h"
 
 namespace zorvel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "foundation/PXUtils.h"
 #include "platform/Host.h"
 #include "platform/Settings.h"
-#include "foundation/PXUtils.h"
 
 namespace zorvel::AppUtil {
 

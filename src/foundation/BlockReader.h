@@ -71,7 +71,8 @@ private:
     bool _sound = true;
 };
 
-/// Finds the rows of a repeated record. They are written in order, so each is first looked for behind the one before it.
+/// Finds the rows of a repeated record. They are written in order, so each is first looked for behind the one before
+/// it.
 class RowFinder {
 public:
     RowFinder(std::string_view block, std::string_view key) : _block(block), _rest(block), _key(key) {}

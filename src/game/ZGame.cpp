@@ -13,15 +13,15 @@
 #include "game/ZCalendar.h"
 #include "game/ZHud.h"
 #include "game/ZPlayer.h"
+#include "online/PXGlobalEvent.h"
+#include "online/PXSync.h"
+#include "online/ZGlobalEvent.h"
+#include "online/ZSyncItems.h"
 #include "residents/ZCharacterTable.h"
 #include "residents/ZCostumeTable.h"
 #include "residents/pages/ZMissionInfo.h"
 #include "tower/CustomerPool.h"
 #include "tower/ZTowerPage.h"
-#include "online/PXGlobalEvent.h"
-#include "online/PXSync.h"
-#include "online/ZGlobalEvent.h"
-#include "online/ZSyncItems.h"
 
 namespace zorvel {
 namespace {

@@ -9,12 +9,12 @@
 #include "game/ZCalendar.h"
 #include "game/ZGame.h"
 #include "game/ZPlayer.h"
-#include "tower/ZFloor.h"
-#include "tower/ZRoof.h"
-#include "tower/pages/ZUpgradesMenu.h"
 #include "online/PXGlobalEvent.h"
 #include "online/PXSync.h"
 #include "online/PXSyncItems.h"
+#include "tower/ZFloor.h"
+#include "tower/ZRoof.h"
+#include "tower/pages/ZUpgradesMenu.h"
 
 namespace zorvel {
 namespace {
@@ -82,7 +82,8 @@ void ZGame::returnGame() {
     if (realTime() < SECONDS_TO_SETTLE || std::abs(utcNow() - _lastReturnTime) < SECONDS_TO_SETTLE * TICKS_PER_SECOND)
         return;
     _lastReturnTime = utcNow();
-    PXSync::getSaveIfNeeded(); PXSyncItems::getSyncItems();
+    PXSync::getSaveIfNeeded();
+    PXSyncItems::getSyncItems();
 
     for (ZFloor* floor : ZPlayer::floors()) floor->UpdateFloor(true);
     CoinsEarnedDlg(ZPlayer::coins() - _leaveCoins);

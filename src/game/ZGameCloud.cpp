@@ -19,9 +19,10 @@ void ZGame::goOnline() {
 
 void ZGame::OnCloudData(const std::string& cdata, int version) {
     if (const auto writer = Block::GetBlock(cdata, "ver"); writer && AppUtil::isNewerVersion(*writer)) {
-        ZDialogQueue::Dlg(fmt::format("Your cloud save is from a newer version of the game ({}). Check for an "
-                                      "available update on this device to enable cloud sync!",
-                                      *writer));
+        ZDialogQueue::Dlg(
+            fmt::format("Your cloud save is from a newer version of the game ({}). Check for an "
+                        "available update on this device to enable cloud sync!",
+                        *writer));
         return;
     }
     auto cloud = PlayerSave::FromBlock(cdata);

@@ -5,8 +5,8 @@
 #include "foundation/ZDialogQueue.h"
 #include "game/FriendPrompts.h"
 #include "game/ZGame.h"
-#include "platform/Host.h"
 #include "online/pages/ZSyncPage.h"
+#include "platform/Host.h"
 
 namespace zorvel {
 namespace {
@@ -35,7 +35,8 @@ void ZGame::HandleUrl(std::string_view url) {
     const auto segments = pathSegments(url);
     for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
         const std::string keyword = lowerCase(segments[i]);
-        if (keyword == "register") PXSync::registerCode(std::string(segments[i + 1]), ZSyncPage::StaticHandleCodeResponse);
+        if (keyword == "register")
+            PXSync::registerCode(std::string(segments[i + 1]), ZSyncPage::StaticHandleCodeResponse);
         if (keyword == "af") offerFriendship(upperCase(trimmed(segments[i + 1])));
     }
 }

@@ -14,14 +14,14 @@
 #include "game/ZHud.h"
 #include "game/ZOptionsPage.h"
 #include "game/ZPlayer.h"
+#include "online/pages/ZFriendsList.h"
+#include "online/pages/ZPlayersClubPage.h"
+#include "online/pages/ZSyncPage.h"
 #include "protocol/SyncSettings.h"
 #include "residents/pages/ZCharacterList.h"
 #include "residents/pages/ZHomletList.h"
 #include "tower/pages/ZUpgradesMenu.h"
 #include "tower/pages/ZZoomOutPage.h"
-#include "online/pages/ZFriendsList.h"
-#include "online/pages/ZPlayersClubPage.h"
-#include "online/pages/ZSyncPage.h"
 
 namespace zorvel {
 namespace {

@@ -4,9 +4,9 @@
 #include "feed/ZCHPost.h"
 #include "foundation/Text.h"
 #include "game/ZPlayer.h"
+#include "online/PXSync.h"
 #include "platform/Host.h"
 #include "tower/ZNoteMenu.h"
-#include "online/PXSync.h"
 
 namespace zorvel {
 namespace {

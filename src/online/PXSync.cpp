@@ -142,7 +142,8 @@ void PXSync::getUpdatePlayerDetails(std::function<void(bool)> onComplete) {
 bool PXSync::updatePlayerDetails(const Reply& details, const std::string& nonce) {
     const auto field = [&](std::string_view key) { return details.text(key).value_or(""); };
     const std::string registered = field("registered"), email = field("email");
-    if (!vouches(details, field("player_id") + registered + email + field("blacklisted") + field("saveVersion") + nonce))
+    if (!vouches(details,
+                 field("player_id") + registered + email + field("blacklisted") + field("saveVersion") + nonce))
         return false;
     if (!email.empty() && !details.storableText("email")) return false;
 

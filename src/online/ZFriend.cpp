@@ -44,9 +44,10 @@ void reportFailedVisit(const std::string& name) {
 bool SwitchToFriend(const std::string& name, const std::string& code, std::string_view save) {
     const auto version = Block::GetBlock(save, "ver");
     if (version && AppUtil::isNewerVersion(*version)) {
-        ZDialogQueue::Dlg(fmt::format("This friend is using a newer version of the game ({}). Check for an available "
-                                      "update on this device to visit them!",
-                                      *version));
+        ZDialogQueue::Dlg(
+            fmt::format("This friend is using a newer version of the game ({}). Check for an available "
+                        "update on this device to visit them!",
+                        *version));
         return true;
     }
     const auto tower = version ? ZFriend::FromBlock(save) : std::nullopt;
@@ -92,13 +93,14 @@ void ZFriend::VisitFriend(const std::string& name, const std::string& code) {
 
     const auto loading = ZDialog::create("Loading", ZDialog::NO_BUTTONS);
     loading->SignalDisplay.connect([=](ZDialog* shown) {
-        PXSync::retrieveFriendSave(upperCase(code), [=, shown = Ref(shown)](bool success, const std::string& save, bool) {
-            ZDialogQueue::removeDialog(shown);
-            if (!success) return reportFailedVisit(name);
-            if (!SwitchToFriend(name, code, save) || !keepsCopy) return;
-            prefs().setString(timeKey, std::to_string(utcNow()));
-            prefs().setString(code, save);
-        });
+        PXSync::retrieveFriendSave(upperCase(code),
+                                   [=, shown = Ref(shown)](bool success, const std::string& save, bool) {
+                                       ZDialogQueue::removeDialog(shown);
+                                       if (!success) return reportFailedVisit(name);
+                                       if (!SwitchToFriend(name, code, save) || !keepsCopy) return;
+                                       prefs().setString(timeKey, std::to_string(utcNow()));
+                                       prefs().setString(code, save);
+                                   });
     });
     ZDialogQueue::addDialog(loading);
 }

@@ -59,7 +59,8 @@ void ZSyncItems::HandleSyncItems(const std::vector<PXSyncItem>& items) {
 
 void ZSyncItems::HandleEventRewards(const std::vector<PXGlobalEventRewardItem>& rewards) {
     for (const PXGlobalEventRewardItem& reward : rewards) {
-        if (const auto gift = ItemString::parse(reward.rewardStr)) _pendingRewards.push_back({++_serial, reward, *gift});
+        if (const auto gift = ItemString::parse(reward.rewardStr))
+            _pendingRewards.push_back({++_serial, reward, *gift});
     }
     triggerNote();
 }
@@ -101,10 +102,11 @@ void ZSyncItems::showMakersGift(const Item& item) {
 
 void ZSyncItems::showTip(const Item& item) {
     const auto avatar = makeAvatar(ZPlayer::FriendAvatar(item.from).value_or(""));
-    const auto dialog = announce(item.gift,
-                                 fmt::format("{} tipped you {} by playing your {}.\n\n\n ", ZPlayer::friendName(item.from),
-                                             item.gift.parseSyncStr(), item.gift.parseTipFloorName()),
-                                 _pendingItems.size() > 1 ? "accept all,accept" : "accept");
+    const auto dialog =
+        announce(item.gift,
+                 fmt::format("{} tipped you {} by playing your {}.\n\n\n ", ZPlayer::friendName(item.from),
+                             item.gift.parseSyncStr(), item.gift.parseTipFloorName()),
+                 _pendingItems.size() > 1 ? "accept all,accept" : "accept");
     if (avatar) {
         dialog->AddHomlet(avatar);
         avatar->setY(avatar->y() + AVATAR_RISE);

@@ -7,11 +7,11 @@
 #include "game/ZGame.h"
 #include "game/ZHud.h"
 #include "game/ZPlayer.h"
+#include "online/ZSyncItems.h"
 #include "tower/pages/ZHotelFloorInfo.h"
 #include "tower/pages/ZLobbyFloorInfo.h"
 #include "tower/pages/ZStockFloorInfo.h"
 #include "tower/pages/ZUpgradesMenu.h"
-#include "online/ZSyncItems.h"
 
 namespace zorvel {
 namespace {

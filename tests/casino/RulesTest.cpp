@@ -39,7 +39,8 @@ TEST(BlackjackRules, AcesGiveWayAndTotalsDecide) {
     EXPECT_EQ(value({14, 14, 9}), 21);
     EXPECT_EQ(value({14, 14, 12, 11}), 22);
 
-    const std::array<int, 3> cases[] = {{21, 10, 80}, {22, 10, 0}, {12, 22, 30}, {20, 19, 30}, {18, 18, 15}, {17, 18, 0}};
+    const std::array<int, 3> cases[] = {{21, 10, 80}, {22, 10, 0},  {12, 22, 30},
+                                        {20, 19, 30}, {18, 18, 15}, {17, 18, 0}};
     for (const auto [player, dealer, pay] : cases)
         EXPECT_EQ(blackjack::outcome(player, dealer).pay, pay) << player << " against " << dealer;
 }

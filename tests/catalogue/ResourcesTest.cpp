@@ -30,7 +30,8 @@ TEST(Resources, EveryRoomHasItsPictureProductsAndAnimations) {
     int animations = 0;
     for (const FloorInfo& floor : ZFloorData::info) {
         animations += expectScenery(floor);
-        for (const std::string_view product : floor.prodimgs) EXPECT_TRUE(product.empty() || atlases().find(product)) << product;
+        for (const std::string_view product : floor.prodimgs)
+            EXPECT_TRUE(product.empty() || atlases().find(product)) << product;
     }
     EXPECT_EQ(animations, 581);
 }

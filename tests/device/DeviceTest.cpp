@@ -117,15 +117,24 @@ TEST(DebugMenu, IsOnlyInADevelopmentRunAndItsTowersLoad) {
     };
 
     const std::pair<const char*, const char*> answers[] = {
-        {"ALARMMANAGER", "Scheduled 10 second alarm!"}, {"PLATFORM", "Linux"}, {"DSCALE", "Display scale: 3"},
-        {"ISHOLIDAY", "Current holiday: none"}, {"TAMPERED", "Tampered: False"}, {"CHECK MISSION PROPS", ""},
-        {"VUNGLE", ""}, {"CASINO CSV", ""}, {"TIME", ""}, {"CACHED AD", ""}, {"CLEAR CASINO STATS", ""},
+        {"ALARMMANAGER", "Scheduled 10 second alarm!"},
+        {"PLATFORM", "Linux"},
+        {"DSCALE", "Display scale: 3"},
+        {"ISHOLIDAY", "Current holiday: none"},
+        {"TAMPERED", "Tampered: False"},
+        {"CHECK MISSION PROPS", ""},
+        {"VUNGLE", ""},
+        {"CASINO CSV", ""},
+        {"TIME", ""},
+        {"CACHED AD", ""},
+        {"CLEAR CASINO STATS", ""},
     };
     for (const auto& [command, answer] : answers) {
         run(command);
         EXPECT_EQ(game.dialog(), answer) << command;
     }
-    for (const char* command : {"CHIPS", "COINS", "BUX", "SPAWN DELIVERY", "SPAWN BELLHOP", "FIREWORKS", "SHARE", "ALL CH"})
+    for (const char* command :
+         {"CHIPS", "COINS", "BUX", "SPAWN DELIVERY", "SPAWN BELLHOP", "FIREWORKS", "SHARE", "ALL CH"})
         run(command);
     EXPECT_THAT(balances(), ElementsAre(1'123'456'789, 110'000, 2000));
     EXPECT_EQ(ZPlayer::floors()[0]->residentCount(), 2);
@@ -150,9 +159,9 @@ TEST(DebugMenu, IsOnlyInADevelopmentRunAndItsTowersLoad) {
 
 TEST(DebugPages, EachShowsAllItsPicturesAndTakesTouches) {
     Game game(towerWith({}));
-    for (const Ref<ZPage>& page : std::initializer_list<Ref<ZPage>>{make<ZDebugAnimsPage>(), make<ZDebugHomletPage>(),
-                                                                    make<ZDebugFloorPage>(), make<ZDebugFontPage>(),
-                                                                    make<ZDebugDialogPage>()}) {
+    for (const Ref<ZPage>& page :
+         std::initializer_list<Ref<ZPage>>{make<ZDebugAnimsPage>(), make<ZDebugHomletPage>(), make<ZDebugFloorPage>(),
+                                           make<ZDebugFontPage>(), make<ZDebugDialogPage>()}) {
         ZGame::replacePage(page);
         game.tapAt({80, 0});
         game.play(5s);

@@ -42,7 +42,8 @@ void poke(Game& game, EngineRandom& random) {
         game.frames(random.range(0, 40));
         if (roll > 70) game.up(anywhere());
     } else if (roll < 85) {
-        game.type(random.pick(std::array{"a@b.c", "BC12", "\b\b", "7", "[tp]|,", "\xc3\xa9 %s{}", "the quick brown fox"}));
+        game.type(
+            random.pick(std::array{"a@b.c", "BC12", "\b\b", "7", "[tp]|,", "\xc3\xa9 %s{}", "the quick brown fox"}));
     } else if (roll < 91) {
         // On the bare tower it would offer to quit.
         if (ZGame::TopPage() || !game.dialog().empty()) game.back();
@@ -88,8 +89,25 @@ TEST(Monkey, PlaysOnline) {
 }
 
 std::string mutated(std::string text, EngineRandom& random) {
-    constexpr std::array VALUES{"", "0", "-1", "1", "4", "137", "138", "2147483647", "-2147483648", "1e30", "NaN", "True",
-                                "9223372036854775807", "3155378975999999999", "maid", "artmajor", "a|b,|,", "[tp]", "\n\xff"};
+    constexpr std::array VALUES{"",
+                                "0",
+                                "-1",
+                                "1",
+                                "4",
+                                "137",
+                                "138",
+                                "2147483647",
+                                "-2147483648",
+                                "1e30",
+                                "NaN",
+                                "True",
+                                "9223372036854775807",
+                                "3155378975999999999",
+                                "maid",
+                                "artmajor",
+                                "a|b,|,",
+                                "[tp]",
+                                "\n\xff"};
     for (int changes = random.range(1, 4); changes > 0 && !text.empty(); --changes) {
         const auto at = std::size_t(random.range(0, int(text.size())));
         const std::size_t value = text.find(']', at) + 1;

@@ -143,7 +143,8 @@ TEST(Shell, TheBackKeyAnswersThenClosesThenAsksToQuit) {
 TEST(Shell, EachOptionSwitchesAndIsSaved) {
     Game game(towerWith({}));
     game.openMenu("menu_settings");
-    for (const char* caption : {"Music", "SFX", "notifications", "Chatterly Alerts", "video offers"}) game.tapLabel(caption);
+    for (const char* caption : {"Music", "SFX", "notifications", "Chatterly Alerts", "video offers"})
+        game.tapLabel(caption);
     game.answer("Yes");
     EXPECT_THAT(game.save(), HasSubstr("[p_sfxon]False[p_sfxon][p_muson]False[p_muson][p_noteson]False[p_noteson]"
                                        "[p_chon]False[p_chon][p_videoson]True[p_videoson]"));

@@ -1,7 +1,7 @@
 #include "game/SaveStore.h"
 #include "platform/storage/TemporaryFolder.h"
-#include "support/Game.h"
 #include "residents/ZMission.h"
+#include "support/Game.h"
 
 namespace zorvel {
 namespace {
@@ -10,16 +10,18 @@ TEST(Save, ANewGameWritesItsKeysInOrder) {
     Game game;
     const std::string slot = ZPlayer::floors()[1]->toSave().ToBlock();
     const std::string mission = ZPlayer::mission()->toSave().ToBlock();
-    EXPECT_EQ(game.save(),
-              "[ver]" + std::string(settings::VERSION) +
-                  "[ver][it]63939499200[it][lst]0[lst][p_coin]42000[p_coin][p_bux]40[p_bux][p_chip]5[p_chip]"
-                  "[p_winn]0[p_winn][p_vip]False[p_vip][p_sfxon]True[p_sfxon][p_muson]True[p_muson]"
-                  "[p_noteson]True[p_noteson][p_chon]True[p_chon][p_videoson]True[p_videoson]"
-                  "[p_videoscheck]False[p_videoscheck][p_roof]0[p_roof][p_lift]0[p_lift][p_lobby]100[p_lobby]"
-                  "[p_lspd]1[p_lspd][p_fwk]0[p_fwk][p_fwkrow]0[p_fwkrow][p_stories]2[p_stories]"
-                  "[story1][f_id]100[f_id][f_od]0[f_od][f_sbt]1[f_sbt][story1][story2]" +
-                  slot + "[story2][p_ch]artmajor[p_ch][p_rfs]0[p_rfs][p_lfs]0[p_lfs][p_lbys]100[p_lbys][p_tmi]0[p_tmi][p_miss]" + mission +
- "[p_miss][p_cb]0[p_cb][p_bxb]0[p_bxb][p_bbhsh]CKFD[p_bbhsh][p_chcnt]0[p_chcnt][tp]0[tp]");
+    EXPECT_EQ(
+        game.save(),
+        "[ver]" + std::string(settings::VERSION) +
+            "[ver][it]63939499200[it][lst]0[lst][p_coin]42000[p_coin][p_bux]40[p_bux][p_chip]5[p_chip]"
+            "[p_winn]0[p_winn][p_vip]False[p_vip][p_sfxon]True[p_sfxon][p_muson]True[p_muson]"
+            "[p_noteson]True[p_noteson][p_chon]True[p_chon][p_videoson]True[p_videoson]"
+            "[p_videoscheck]False[p_videoscheck][p_roof]0[p_roof][p_lift]0[p_lift][p_lobby]100[p_lobby]"
+            "[p_lspd]1[p_lspd][p_fwk]0[p_fwk][p_fwkrow]0[p_fwkrow][p_stories]2[p_stories]"
+            "[story1][f_id]100[f_id][f_od]0[f_od][f_sbt]1[f_sbt][story1][story2]" +
+            slot +
+            "[story2][p_ch]artmajor[p_ch][p_rfs]0[p_rfs][p_lfs]0[p_lfs][p_lbys]100[p_lbys][p_tmi]0[p_tmi][p_miss]" +
+            mission + "[p_miss][p_cb]0[p_cb][p_bxb]0[p_bxb][p_bbhsh]CKFD[p_bbhsh][p_chcnt]0[p_chcnt][tp]0[tp]");
 }
 
 TEST(Save, ARichTowerSurvivesBeingLoadedAndWritten) {

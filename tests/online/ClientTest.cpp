@@ -65,23 +65,33 @@ TEST_F(Client, EachRequestHasItsAddressAndSignature) {
         {PXSync::getSaveIfNeeded, "/sync/current_version/zorvel/P1/N", "zorvel/P1/N$"},
         {[&] { PXSync::getUpdatePlayerDetails(ignore); }, "/player_details/zorvel/P1/N", "zorvel/P1/N$"},
         {[&] { PXSync::retrieveFriendSave("B0B", ignore); }, "/friend/pull_game/zorvel/P1/B0B/N", "zorvel/P1/B0B/N$"},
-        {[&] { PXSync::retrieveFriendMeta({"b", "C"}, ignore); }, "/friend/pull_meta/zorvel/P1/N", "zorvel/P1/Nb,C$"},
-        {[&] { PXSyncItems::sendSyncItem({"b0b", "P1", PXSyncItemType::Play, "chip:1:3"}, ignore); },
+        {[&] {
+             PXSync::retrieveFriendMeta({"b", "C"}, ignore);
+         },
+         "/friend/pull_meta/zorvel/P1/N", "zorvel/P1/Nb,C$"},
+        {[&] {
+             PXSyncItems::sendSyncItem({"b0b", "P1", PXSyncItemType::Play, "chip:1:3"}, ignore);
+         },
          "/send_item/zorvel/Play/P1/b0b/N", "zorvel/Play/P1/b0b/Nchip:1:3$"},
         {[&] { PXSyncItems::getSyncVisits(ignore); }, "/get_visits/zorvel/P1/N", "zorvel/P1/N$"},
-        {[&] { PXSyncItems::recieveSyncItem({.itemID = "7"}, ignore); }, "/receive_item/zorvel/P1/7/N", "zorvel/P1/7/N$"},
+        {[&] { PXSyncItems::recieveSyncItem({.itemID = "7"}, ignore); }, "/receive_item/zorvel/P1/7/N",
+         "zorvel/P1/7/N$"},
         {[&] { PXGlobalEvent::updateGroup("a b/?", ignore); }, "/event/register_group/zorvel/P1/a%20b%2F%3F/N",
          "zorvel/P1/a b/?/N$"},
         {[&] { PXGlobalEvent::updateEventDetails(ignore); }, "/event/details/zorvel/P1/N", "zorvel/P1/N$"},
         {[] { PXGlobalEvent::sendEventScore(80); }, "/event/send_score/zorvel/" + version + "/P1/9/80/N",
          "zorvel/" + version + "/P1/9/80/N$"},
-        {[&] { PXGlobalEvent::updateEventLeaderboards(ignore); }, "/event/leaderboards/zorvel/P1/9/N", "zorvel/P1/9/N$"},
+        {[&] { PXGlobalEvent::updateEventLeaderboards(ignore); }, "/event/leaderboards/zorvel/P1/9/N",
+         "zorvel/P1/9/N$"},
         {[] { PXSync::sendPGIfNeeded("x"); }, "/register_pg/zorvel/P1/x/N", "zorvel/P1/x/N$"},
         {[&] { PXSync::checkIfPGHasSave("x", ignore); }, "/check_pg/zorvel/x/N", "zorvel/x/NKEY"},
         {[] { PXSync::pgSwapID("x", "P2"); }, "/swap_pg/zorvel/P2/x/N", "zorvel/P2/x/NKEY"},
         {[&] { PXSync::getSnapshotList(ignore, "P2"); }, "/sync/current_player_snapshots/zorvel/P1/P2/N",
          "zorvel/P1/P2/N$"},
-        {[&] { PXSync::retrieveFBFriendsID({"a", "b\""}, ignore); }, "/friends_fb/zorvel/P1/N", R"(zorvelP1"a","b\""N$)"},
+        {[&] {
+             PXSync::retrieveFBFriendsID({"a", "b\""}, ignore);
+         },
+         "/friends_fb/zorvel/P1/N", R"(zorvelP1"a","b\""N$)"},
     };
     for (const auto& [ask, path, signedText] : cases) {
         game.frames(2);
@@ -91,7 +101,8 @@ TEST_F(Client, EachRequestHasItsAddressAndSignature) {
         EXPECT_EQ(requests.back().url,
                   "http://127.0.0.1:8470" + replaceAll(path, "N", nonce) + "/" + PXUtils::CalculateMD5Hash(text));
     }
-    EXPECT_THAT(fromBase64(requests.back().fields.at(0).second).value(), testing::StartsWith(R"({"f":["a","b\""],"s":")"));
+    EXPECT_THAT(fromBase64(requests.back().fields.at(0).second).value(),
+                testing::StartsWith(R"({"f":["a","b\""],"s":")"));
 
     game.pause();
     EXPECT_EQ(fromStoredForm(requests.back().fields.at(0).second), game.save());
@@ -160,7 +171,8 @@ TEST_F(Client, ABrokenServerEndsInErrorDialogsAndLeavesTheTowerAlone) {
         HttpResponse{"[1]"},
         HttpResponse{"{\"success\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
         HttpResponse{R"({"success":"Found","id":7,"data":[],"player":3,"event":"x","meta":[],"gifts":{},"c":"0"})"},
-        HttpResponse{Json{{"success", "Found"}, {"id", "7"}, {"player_id", "B0B"}, {"data", save}, {"c", 0}, {"h", "0"}}.dump()},
+        HttpResponse{
+            Json{{"success", "Found"}, {"id", "7"}, {"player_id", "B0B"}, {"data", save}, {"c", 0}, {"h", "0"}}.dump()},
     };
     for (const Answer& reply : replies) {
         SCOPED_TRACE(reply ? reply->body.substr(0, 60) : "no answer");
@@ -193,7 +205,8 @@ TEST_F(Client, AnIdentityThatWouldCutTheSaveIsRefused) {
 TEST_F(Client, ASendersCodeNeverNamesOneOfTheGamesOwnPreferences) {
     answer = [data = toStoredForm(busyTower(5).ToBlock())](const HttpRequest& request) {
         const std::string h = signedFor("P1X" + nonceOf(request) + "1" + data);
-        return HttpResponse{Json{{"success", "Found"}, {"id", "1"}, {"player_id", "X"}, {"data", data}, {"c", 0}, {"h", h}}.dump()};
+        return HttpResponse{
+            Json{{"success", "Found"}, {"id", "1"}, {"player_id", "X"}, {"data", data}, {"c", 0}, {"h", h}}.dump()};
     };
     Game game(member(), options());
     game.frames(2);
@@ -205,14 +218,25 @@ TEST_F(Client, ASendersCodeNeverNamesOneOfTheGamesOwnPreferences) {
 TEST_F(Client, UnsoundGiftsAreDroppedAndTipsAreAcceptedTogether) {
     answer = [](const HttpRequest& request) {
         Json gifts = {7};
-        for (const auto& [from, item] : std::initializer_list<std::pair<std::string, std::string>>{
-                 {"1", "b:lots"}, {"1", "roof:1:45"}, {"B0B", "chip:1:138"}, {"B0B", "chip:1:3"}, {"1", "vip:1"},
-                 {"C4T", "chip:1:7"}, {"B0B", "chip:500"}}) {
-            const std::string h = item == "chip:500" ? "forged" : signedFor("4P1" + from + "play" + item + nonceOf(request));
-            gifts.push_back(Json{{"gift_id", "4"}, {"gift_to", "P1"}, {"gift_from", from}, {"gift_type", "play"},
-                             {"gift_str", item}, {"h", h}});
+        for (const auto& [from, item] :
+             std::initializer_list<std::pair<std::string, std::string>>{{"1", "b:lots"},
+                                                                        {"1", "roof:1:45"},
+                                                                        {"B0B", "chip:1:138"},
+                                                                        {"B0B", "chip:1:3"},
+                                                                        {"1", "vip:1"},
+                                                                        {"C4T", "chip:1:7"},
+                                                                        {"B0B", "chip:500"}}) {
+            const std::string h =
+                item == "chip:500" ? "forged" : signedFor("4P1" + from + "play" + item + nonceOf(request));
+            gifts.push_back(Json{{"gift_id", "4"},
+                                 {"gift_to", "P1"},
+                                 {"gift_from", from},
+                                 {"gift_type", "play"},
+                                 {"gift_str", item},
+                                 {"h", h}});
         }
-        return HttpResponse{Json{{"success", "Found"}, {"gifts", gifts}, {"meta", {{"b0b", {{"avatar", "x|y"}}}}}}.dump()};
+        return HttpResponse{
+            Json{{"success", "Found"}, {"gifts", gifts}, {"meta", {{"b0b", {{"avatar", "x|y"}}}}}}.dump()};
     };
     Game game(member(), options());
     game.tapNote("note_gift");

@@ -29,7 +29,9 @@ public:
     std::string id;
 
 private:
-    HeadlessHost::Options options() const { return {.dataFolder = _folder.path(), .clock = _service.now(), .network = true}; }
+    HeadlessHost::Options options() const {
+        return {.dataFolder = _folder.path(), .clock = _service.now(), .network = true};
+    }
 
     const LocalSync& _service;
     TemporaryFolder _folder;

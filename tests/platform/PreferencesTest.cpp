@@ -84,7 +84,7 @@ TEST_F(Store, RemovalsLast) {
 TEST_F(Store, AKilledProcessLeavesItsLastCommitWhole) {
     const auto saveNumber = [](int number) { return std::string(90'000, char('a' + number % 26)); };
     int previous = 0;
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 200; ++round) {
         int committed[2];
         ASSERT_EQ(pipe(committed), 0);
         const FileDescriptor readEnd(committed[0]);

@@ -14,7 +14,8 @@ TEST(Resident, ASeedAlwaysGivesTheSamePerson) {
                            t.earrings.has_value(), t.hat);
     };
     EXPECT_EQ(describe(0), "Mr LANCE PIERCE of Manila, 10/2, glasses 0, tie true, earrings false, hat ''");
-    EXPECT_EQ(describe(12345), "Ms EMILY JENSEN of Oslo, 7/6, glasses -1, tie false, earrings false, hat 'homlet-fhat0'");
+    EXPECT_EQ(describe(12345),
+              "Ms EMILY JENSEN of Oslo, 7/6, glasses -1, tie false, earrings false, hat 'homlet-fhat0'");
     EXPECT_EQ((HomletSave{12345, 37, std::nullopt, true}.ToBlock()), "[h_seed]12345[h_seed][h_df]37[h_df][!][!]");
 }
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/Screen.h"
+#include "foundation/PXSoundManager.h"
 #include "foundation/Text.h"
 #include "foundation/ZDialogQueue.h"
-#include "engine/Screen.h"
 #include "game/ZGame.h"
 #include "game/ZHud.h"
 #include "tower/ZTowerPage.h"
-#include "foundation/PXSoundManager.h"
 
 namespace zorvel {
 namespace {

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "drive/Driver.h"
+#include "foundation/PXUtils.h"
 #include "game/ZPlayer.h"
 #include "support/Towers.h"
 #include "tower/ZFloor.h"
-#include "foundation/PXUtils.h"
 
 namespace zorvel {
 
@@ -33,7 +33,8 @@ public:
     explicit Game(HeadlessHost::Options options = {}) : Driver({.host = std::move(options)}) {}
     explicit Game(std::string save, HeadlessHost::Options options = {})
         : Driver({.host = std::move(options), .save = std::move(save)}) {}
-    explicit Game(const PlayerSave& save, HeadlessHost::Options options = {}) : Game(save.ToBlock(), std::move(options)) {}
+    explicit Game(const PlayerSave& save, HeadlessHost::Options options = {})
+        : Game(save.ToBlock(), std::move(options)) {}
 
     /// Runs every frame of that time.
     void play(Duration time);

@@ -22,9 +22,10 @@ inline FloorSave staffed(int id, int level = 1) {
     FloorSave floor = empty(id);
     floor.level = level;
     for (int slot = 0; slot < rules::TIERS; ++slot) {
-        floor.slots[std::size_t(slot)] = {.resident = HomletSave{.seed = 10 * id + slot, .dreamFloorId = id == 5 ? 6 : 5},
-                                          .checkoutTime = NOON + TICKS_PER_HOUR,
-                                          .stayHours = 1};
+        floor.slots[std::size_t(slot)] = {
+            .resident = HomletSave{.seed = 10 * id + slot, .dreamFloorId = id == 5 ? 6 : 5},
+            .checkoutTime = NOON + TICKS_PER_HOUR,
+            .stayHours = 1};
     }
     return floor;
 }
@@ -57,7 +58,8 @@ inline PlayerSave towerWith(const std::vector<FloorSave>& floors) {
 inline PlayerSave busyTower(std::size_t floorCount = 111) {
     std::vector<FloorSave> floors;
     for (const FloorInfo& floor : ZFloorData::info) {
-        if (floor.type != FloorType::None && floor.type != FloorType::Lobby) floors.push_back(stocked(floor.id, 30'000, 10));
+        if (floor.type != FloorType::None && floor.type != FloorType::Lobby)
+            floors.push_back(stocked(floor.id, 30'000, 10));
     }
     floors.resize(floorCount - 2);
     return towerWith(floors);

@@ -74,7 +74,8 @@ Node& ZPlayersClubPage::addSign() {
     if (const FloorInfo* floor = eventFloor()) {
         sign.addAt<ZLabel>({0, FLOOR_NAME_Y}, floor->name, ENGRAVED, ENGRAVED_EDGE);
         const std::int64_t seconds = (ZGlobalEvent::endTime() - utcNow()) / TICKS_PER_SECOND;
-        sign.addAt<ZLabel>({0, TIME_LEFT_Y}, PXUtils::secondsToString(seconds) + " left", colors::YELLOW, colors::CLEAR);
+        sign.addAt<ZLabel>({0, TIME_LEFT_Y}, PXUtils::secondsToString(seconds) + " left", colors::YELLOW,
+                           colors::CLEAR);
     }
     return sign;
 }
@@ -162,8 +163,8 @@ void ZPlayersClubLBPage::addRows(Node& sign, const PXGlobalEventLeaderboards& bo
 
     for (float y = FIRST_ROW_Y; const PXGlobalEventLBItem& row : rows) {
         const bool own = row.name == (listsClubs() ? boards.group_name : ZPlayer::playerID());
-        const std::string name = listsClubs() ? (own || row.whitelist ? "#" + row.name : "")
-                                              : (own ? "me" : ZPlayer::friendName(row.name));
+        const std::string name =
+            listsClubs() ? (own || row.whitelist ? "#" + row.name : "") : (own ? "me" : ZPlayer::friendName(row.name));
         const Color color = own ? colors::GREEN : colors::WHITE;
         sign.addAt<ZLabel>({-edge, y}, withThousands(row.rank) + ". " + name, anchors::LEFT, color)
             ->shrinkToFit(2 * edge);

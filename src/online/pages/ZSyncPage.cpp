@@ -130,9 +130,10 @@ void ZSyncPage::StaticHandleCodeResponse(const std::optional<SyncIdentity>& owne
     if (owner->id == ZPlayer::playerID())
         return announceAndClose("Registration Complete. Enjoy device syncing and game backups!");
 
-    const auto question = ZDialog::create("This email address has been used to activate a previous device. Would you "
-                                          "like to enable sync and load your cloud save onto this device?",
-                                          "Cancel,Sync");
+    const auto question = ZDialog::create(
+        "This email address has been used to activate a previous device. Would you "
+        "like to enable sync and load your cloud save onto this device?",
+        "Cancel,Sync");
     question->SignalSelection.connect([owner](ZDialog* answered) {
         if (answered->buttonIdx != 1) return ZGame::popAllPages();
         PXSync::switchRegisteredPlater(*owner, true);

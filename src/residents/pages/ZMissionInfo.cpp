@@ -6,8 +6,8 @@
 #include "game/ZHud.h"
 #include "game/ZPlayer.h"
 #include "residents/ZCharacterTable.h"
-#include "tower/ZFloor.h"
 #include "residents/pages/SpeechBubble.h"
+#include "tower/ZFloor.h"
 
 namespace zorvel {
 namespace {

@@ -64,7 +64,7 @@ TEST_F(InstalledGame, IsClickedHandedALinkAndClosed) {
     desktop.pressCloseButton();
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
     EXPECT_THAT(game.errors(), Not(HasSubstr("missing")));
-    EXPECT_THAT(SqlitePreferences(home.path() / "zorvel/preferences.db").getString("zorvel").value(), HasSubstr("[p_coin]42000"));
+    EXPECT_THAT(SqlitePreferences(home.path() / "zorvel").getString("zorvel").value(), HasSubstr("[p_coin]42000"));
 }
 
 TEST_F(InstalledGame, IsKnownToTheDesktop) {
