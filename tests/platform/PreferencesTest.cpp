@@ -100,7 +100,7 @@ TEST_F(Store, AKilledProcessLeavesItsLastCommitWhole) {
         close(committed[1]);
         int acknowledged = 0;
         ASSERT_GT(read(readEnd.get(), &acknowledged, sizeof acknowledged), 0);
-        std::this_thread::sleep_for(round * 370us);
+        std::this_thread::sleep_for(round % 25 * 370us);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         while (read(readEnd.get(), &acknowledged, sizeof acknowledged) > 0) continue;
