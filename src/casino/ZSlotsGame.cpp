@@ -12,7 +12,7 @@ namespace {
 
 constexpr float PAY_ICON_SCALE = 0.5f;
 constexpr float PAY_ROW_HEIGHT = 12.8f;
-constexpr float PAY_COLUMN_X[] = {-59, 11};
+constexpr float PAY_COLUMN_X[] = {-59, 7};
 constexpr float PAY_GAP_ABOVE_REELS = 3;
 constexpr Vec2 PAY_LABEL_OFFSET{-4, 2};
 
