@@ -328,7 +328,7 @@ constexpr MissionRow REGULAR[] = {
      .text = "My eggs are rolling all over the tower, and some are starting to peep. Scramble!"},
     {.id = 146, .type = FindProps, .charId = "dorajarr", .propStr = "apple,.15", .count = 8,
      .text = "There are apples all over the tower, and something is living in them rent free. Pick them up, dear."},
-    {.id = 147, .type = FindProps, .charId = "biffbillions", .propStr = "horsespout,.15", .count = 3,
+    {.id = 147, .type = FindProps, .charId = "biffbillions", .propStr = "horsefountain,.15", .count = 3,
      .text = "I've misplaced my marble horse fountains. The travel size ones. My real horses drink from them."},
     {.id = 148, .type = FindProps, .charId = "danioshane", .propStr = "egyptstatue,.15", .count = 5,
      .text = "I stashed some Egyptian statues and forgot where. So THAT was the curse. Find them for me?"},

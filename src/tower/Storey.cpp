@@ -160,7 +160,8 @@ void Storey::CheckPlayersClub() {
 }
 
 void Storey::showLevel() {
-    if (ftype() != FloorType::None && ftype() != FloorType::Lobby) _lvlLbl->setText("L" + std::to_string(_level));
+    if (ftype() != FloorType::None && ftype() != FloorType::Lobby)
+        _lvlLbl->setText(std::string("L").append(std::to_string(_level)));
 }
 
 void Storey::showStars() {

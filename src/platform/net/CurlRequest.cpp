@@ -57,7 +57,7 @@ void CurlRequest::setAddress(const std::string& url) {
 void CurlRequest::setForm(const HttpRequest& request) {
     std::string form;
     for (const auto& [name, value] : request.fields) {
-        form += (form.empty() ? "" : "&") + escaped(name) + "=" + escaped(value);
+        form.append(form.empty() ? "" : "&").append(escaped(name)).append("=").append(escaped(value));
     }
     curl_easy_setopt(handle(), CURLOPT_COPYPOSTFIELDS, form.c_str());
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float WANTED_FRAME_Y = 80;
 constexpr float WANTED_Y = 66;
+constexpr float TALLEST_ENLARGED = 20;
 constexpr float COUNTER_Y = 59.5f;
 
 constexpr float GIVER_Y = -50;
@@ -67,12 +68,13 @@ void ZMissionInfo::addWanted() {
     if (_mission->mType == MissionType::FindProps) {
         const auto prop = make<FASprite>(_mission->PropElem(), _mission->PropFrameTime());
         prop->setAnchorY(0);
+        prop->setScale(prop->height() > TALLEST_ENLARGED ? 1 : 2);
         wanted = prop;
     } else {
         wanted = ZHomlet::stranger(_mission->propStr);
+        wanted->setScale(2);
     }
     wanted->setY(WANTED_Y);
-    wanted->setScale(2);
     addChild(wanted);
 }
 

@@ -6,6 +6,7 @@
 
 #include "VirtualDesktop.h"
 #include "platform/Settings.h"
+#include "platform/desktop/SystemClock.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/SqlitePreferences.h"
 
@@ -32,6 +33,14 @@ protected:
         EXPECT_THAT(refused.errors(), MatchesRegex("zorvel: [^\n]*" + reason + "[^\n]*\n"));
     }
 
+    /// The real game runs on today's date, on which a season's greeting may be due.
+    void greetSeasonsAlready() const {
+        create_directory(home.path() / "zorvel");
+        SqlitePreferences stored(home.path() / "zorvel");
+        const std::string year = std::to_string(dateOf(SystemClock().localNow()).year);
+        for (const char* season : {"Halloween", "The Holidays"}) stored.setInt(season + year, 1);
+    }
+
     /// Waits for much of the window to have, or not to have, the colour of pages and dialogs.
     bool comesToShowPanel(bool shown) const {
         constexpr std::uint32_t PANEL = 0x262257;
@@ -49,6 +58,7 @@ protected:
 };
 
 TEST_F(InstalledGame, IsClickedHandedALinkAndClosed) {
+    greetSeasonsAlready();
     Process game({zorvel, "--size", "360x640"});
     ASSERT_TRUE(desktop.findWindow("Loftkin Zorvel")) << game.errors();
     EXPECT_EQ(desktop.windowSize(), (PixelSize{360, 640}));

@@ -72,6 +72,7 @@ private:
     }
 
     bool isRow(const Words& words) const {
+        if (words == Words{"grid"}) fail("'grid' needs a position");
         if (std::ranges::any_of(words, isPunctuation) || words[0] == "mirror") return false;
         if (!isHeader(words[0]) && !Painter::knows(words[0])) return true;
         // Colours can spell a command, as "on" and "fill" do. Such a line is a row where it fits the grid.
