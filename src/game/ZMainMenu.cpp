@@ -74,6 +74,7 @@ ZMainMenu::ZMainMenu() {
     addMenuBackground(true);
     _chatLink = addAt<ZLabel>({2 - screen().halfWidth, ZHud::marginBottom + 2 - screen().halfHeight}, "DISCORD",
                               anchors::BOTTOM_LEFT, colors::MAGENTA);
+    _chatLink->shadowLabel->setColor(colors::CLEAR);
 
     const Vec2 spacing{std::floor(screen().width / COLUMNS), std::floor((screen().height + 20) / 5)};
     for (int index = 0; const Entry& entry : entries()) {

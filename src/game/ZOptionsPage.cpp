@@ -65,8 +65,9 @@ ZOptionsPage::ZOptionsPage() {
     if (host().isEditor()) {
         addButton(DEBUG_BUTTON, "dialog_button", [] { ZGame::PushPage(make<ZDebugMenu>()); })->AddLabel("debug");
     }
-    addAt<ZLabel>(VERSION, "v." + std::string(AppUtil::VersionString()), anchors::BOTTOM_LEFT,
-                  ZPlayer::tampered() ? colors::RED : colors::WHITE);
+    addAt<ZLabel>(VERSION, "v." + std::string(AppUtil::VersionString()),
+                  ZPlayer::tampered() ? colors::RED : colors::WHITE, colors::CLEAR)
+        ->SetAnchor(anchors::BOTTOM_LEFT);
 }
 
 void ZOptionsPage::Update() {
