@@ -1,10 +1,16 @@
 #include "tower/LiftControls.h"
 
 #include "engine/Screen.h"
-#include "foundation/PXSoundManager.h"
 #include "game/ZHud.h"
 
 namespace zorvel {
+namespace {
+
+LiftDirection directionOf(const Touch& touch) {
+    return touch.position.x > 0 ? LiftDirection::Up : LiftDirection::Down;
+}
+
+} // namespace
 
 LiftControls::LiftControls()
     : _buttons(addAt<Sprite>({0, ZHud::marginBottom - screen().halfHeight}, "elevator_controls", anchors::BOTTOM)) {
@@ -13,12 +19,12 @@ LiftControls::LiftControls()
 }
 
 bool LiftControls::HandleSingleTouchBegan(const Touch& touch) {
-    if (isVisible()) HandleSingleTouchMoved(touch);
+    if (isVisible()) steer(directionOf(touch));
     return isVisible();
 }
 
 void LiftControls::HandleSingleTouchMoved(const Touch& touch) {
-    steer(touch.position.x > 0 ? LiftDirection::Up : LiftDirection::Down);
+    if (followsFinger) steer(directionOf(touch));
 }
 
 void LiftControls::steer(LiftDirection direction) {
@@ -26,7 +32,6 @@ void LiftControls::steer(LiftDirection direction) {
     _buttons->setElementByName(direction == LiftDirection::None ? "elevator_controls"
                                : direction == LiftDirection::Up ? "elevator_controls_down"
                                                                 : "elevator_controls_up");
-    if (direction != LiftDirection::None) PXSoundManager::PlaySound("menuClick");
     SignalSteer(direction);
 }
 

@@ -13,6 +13,8 @@ public:
     LiftControls();
 
     Signal<LiftDirection> SignalSteer;
+    /// Whether a finger that slides into the other half changes the direction.
+    bool followsFinger = true;
 
 protected:
     bool HandleSingleTouchBegan(const Touch& touch) override;

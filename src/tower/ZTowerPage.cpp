@@ -38,7 +38,10 @@ ZTowerPage::ZTowerPage() : TowerView(ZPlayer::liftId(), ZPlayer::roofId()), Sing
     addChild(notes);
 
     _liftControls = add<LiftControls>();
-    _liftControls->SignalSteer.connect(this, [this](LiftDirection direction) { _lift->direction = direction; });
+    _liftControls->SignalSteer.connect(this, [this](LiftDirection direction) {
+        _lift->direction = direction;
+        if (direction != LiftDirection::None) PXSoundManager::PlaySound("menuClick");
+    });
 }
 
 void ZTowerPage::Teardown() {

@@ -42,6 +42,17 @@ TEST(Resident, TheDreamJobPaysItsChipOnce) {
     EXPECT_EQ(ZPlayer::chips(), 1001);
 }
 
+TEST(Resident, UnknownDreamJobsAreListedLast) {
+    constexpr int SLOTS_777 = 13;
+    PlayerSave save = towerWith({empty(SLOTS_777), empty(PIZZERIA)});
+    for (const int dream : {SHOP, SLOTS_777, PIZZERIA}) save = withVisitor(save, VIPType::Applicant, dream);
+    Game game(save);
+    game.openMenu("menu_pipbuilder");
+    game.tapSprite("sort_dream");
+    EXPECT_GT(game.findLabel("Pizza Roma").value().y, game.findLabel("777 Slots").value().y);
+    EXPECT_GT(game.findLabel("777 Slots").value().y, game.findLabel("???").value().y);
+}
+
 TEST(Resident, IsDressedMadeTheAvatarAndEvicted) {
     Game game(towerWith({staffed(PIZZERIA)}));
     const Ref<ZHomlet> worker = game.floor(PIZZERIA).GuestAtBed(1);

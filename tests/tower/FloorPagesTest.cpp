@@ -49,6 +49,13 @@ TEST(Floor, IsUpgradedAndMovedButNeverPastTheLobbyOrTheSlot) {
         game.up({buttonX, -90});
         EXPECT_EQ(game.floor(PIZZERIA).story, story);
     }
+
+    game.log();
+    game.down({-1, -90});
+    game.move({1, -90});
+    game.up({1, -90});
+    EXPECT_EQ(game.floor(PIZZERIA).story, 3) << "a finger that slips across the middle moved it back";
+    EXPECT_THAT(game.log().sounds, Not(Contains("menuClick")));
 }
 
 TEST(Floor, IsBuiltForCoinsAndHurriedForBux) {
@@ -72,7 +79,9 @@ TEST(Hotel, ABookedGuestPaysOnLeaving) {
     game.tapLabel("tap to find guest");
     EXPECT_THAT(balances(), ElementsAre(1'000'000, 100'000 - 3, 1000));
     game.wait(15min);
+    game.log();
     game.tapLabel("done");
+    EXPECT_THAT(game.log().sounds, Contains("checkin"));
     EXPECT_TRUE(game.floor(HOTEL).AllBedsEmpty());
     EXPECT_EQ(ZPlayer::coins(), 1'000'088);
 }

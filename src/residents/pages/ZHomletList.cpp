@@ -44,7 +44,9 @@ std::vector<Listed> workersAndApplicants(const ZFloor* except) {
 void order(std::vector<Listed>& listed, ZHomletList::Sort sort) {
     if (sort == ZHomletList::Sort::Dream) {
         std::ranges::stable_sort(listed, std::greater(), [](Listed each) {
-            return lowerCase(ZPlayer::DreamFloorName(each.resident->dreamFloorId));
+            // An unknown job comes last, also after a name that begins with a digit.
+            const std::string_view job = ZPlayer::DreamFloorName(each.resident->dreamFloorId);
+            return job == ZPlayer::UNBUILT_FLOOR_NAME ? "" : lowerCase(job);
         });
     } else if (sort != ZHomletList::Sort::Job) {
         std::ranges::stable_sort(listed, std::greater(),

@@ -84,7 +84,9 @@ void ZHotelFloorInfo::Update() {
 
 void ZHotelFloorInfo::handleGuestButton(int bed) {
     if (_floor->GuestAtBed(bed)) {
-        if (_floor->CheckoutAtBed(bed) <= utcNow()) _floor->Checkout();
+        if (_floor->CheckoutAtBed(bed) > utcNow()) return;
+        _floor->Checkout();
+        PXSoundManager::PlaySound("checkin");
     } else if (ZPlayer::CheckBuxCost(_floor->BookGuestBuxCost(), true)) {
         _floor->AddHomlet(ZHomlet::stranger(), Arrival::Rider, bed);
         _floor->HasEmptyBed() ? _floor->Checkout() : ZGame::PopPage();

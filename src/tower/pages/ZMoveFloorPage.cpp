@@ -15,6 +15,7 @@ constexpr int FIRST_REPEAT = 5;
 ZMoveFloorPage::ZMoveFloorPage() {
     const auto controls = addAt<LiftControls>({0, CONTROLS_Y});
     controls->setVisible(true);
+    controls->followsFinger = false;
     controls->SignalSteer.connect(this, &ZMoveFloorPage::steer);
 }
 
