@@ -64,6 +64,8 @@ protected:
     bool finishConstruction();
     void CheckPlayersClub();
     void showLevel();
+    /// Shrinks a name that would run under so many points at the right end of the bar.
+    void keepNameClearOf(float width) { _nameLbl->shrinkToFit(FloorWidth + 2 - width - _nameLbl->x()); }
     void showStars();
     /// Sends on those who have got where they were going, and lets go of those who have left.
     void moveWalkers();

@@ -174,6 +174,7 @@ void ZFloor::showTimeLeft(std::optional<std::int64_t> seconds) {
     _timeLeftLbl->setText(seconds ? PXUtils::secondsToString(*seconds) : "");
     _timeLeftBadge->setWidth(_timeLeftLbl->textWidth());
     _lvlLbl->setVisible(!seconds);
+    keepNameClearOf((seconds ? _timeLeftLbl : _lvlLbl)->textWidth());
 }
 
 void ZFloor::SetNote(NoteType type) {

@@ -15,6 +15,7 @@ namespace zorvel {
 namespace {
 
 constexpr float NAME_ABOVE_ARROWS = 24;
+constexpr float NAME_PLATE_HEIGHT = 11;
 constexpr float BUY_BELOW_NAME = 17;
 constexpr float TIME_LEFT_BELOW_BUY = 18;
 constexpr unsigned BLINK_FRAMES = 120;
@@ -43,6 +44,10 @@ Shop::Shop(std::string_view noun, std::vector<int>& owned) : _noun(noun), _owned
         arrow->setPosition(float(direction) * (screen().halfWidth - arrow->width()), arrowsY());
         arrow->setScaleX(float(direction));
     }
+    // One lift stands on a column that runs down behind its name.
+    const auto plate = makeRectangle(screen().width, NAME_PLATE_HEIGHT, colors::BLACK.withAlpha(0.8f));
+    plate->setY(nameY());
+    addChild(plate);
     _nameLbl = addAt<ZLabel>({0, nameY()}, "");
 
     const Vec2 buyPlace{0, nameY() - BUY_BELOW_NAME};
