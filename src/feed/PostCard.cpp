@@ -29,8 +29,9 @@ constexpr std::string_view VIDEO_PREFIX = "vid.example/";
 constexpr std::string_view SHORT_LINK_PREFIX = "chatter.example/";
 constexpr float DEFAULT_FRAME_TIME = 0.25f;
 
-/// A made-up address that stays the same for the post's whole life.
+/// A made-up address that stays the same for the post's whole life. A picture whose template is gone shows none.
 std::string linkText(const PostSave& post) {
+    if (!post.info() && post.mediaType != PostMediaType::WWWLink) return "";
     const bool video = post.mediaType == PostMediaType::AtlasImage && post.ftime > 0;
     return std::string(video ? VIDEO_PREFIX : SHORT_LINK_PREFIX) + PXUtils::toBase26(post.date % TICKS_PER_SECOND);
 }
@@ -47,6 +48,7 @@ PostCard::PostCard(ZCHPost* post) : _post(post) {
     if (facts.mediaType != PostMediaType::None) {
         _mediaLink = addLine(linkText(facts), post->mediaClicked ? linkVisitedColor : linkColor);
     }
+    // A clock that was set back dates the post in the future.
     const Ticks age = std::max<Ticks>(utcNow() - facts.date, 0);
     addLine(PXUtils::secondsToString(age / TICKS_PER_SECOND) + " ago", agoColor);
     addFooter();

@@ -62,7 +62,10 @@ ZFriendsList::ZFriendsList() {
     addition.addAt<ZLabel>({textLeft(), 0}, "+ Add Friend", anchors::LEFT);
 
     auto entries = ZPlayer::friends();
-    std::ranges::stable_sort(entries, {}, [](const std::string& entry) { return lowerCase(FriendEntry(entry).name); });
+    std::ranges::stable_sort(entries, {}, [](const std::string& entry) {
+        const FriendEntry fields(entry);
+        return std::pair(lowerCase(fields.name), lowerCase(fields.code));
+    });
     for (const std::string& entry : entries) addFriendRow(entry);
     updateItems();
 }
