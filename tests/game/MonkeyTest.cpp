@@ -1,11 +1,17 @@
 // The game in careless and in hostile hands. ZORVEL_FUZZ_COUNT lengthens these runs and ZORVEL_FUZZ_SEED varies them.
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/Random.h"
 #include "engine/Screen.h"
+#include "foundation/ZDialogQueue.h"
 #include "game/ZGame.h"
 #include "online/ZFriend.h"
+#include "online/ZSyncItems.h"
 #include "online/pages/ZFriendPage.h"
+#include "online/pages/ZFriendsList.h"
+#include "online/pages/ZPlayersClubPage.h"
+#include "protocol/StoredSave.h"
 #include "support/Game.h"
 #include "sync/LocalSync.h"
 
@@ -27,6 +33,9 @@ void poke(Game& game, EngineRandom& random) {
         return Vec2{random.range(-screen().halfWidth, screen().halfWidth),
                     random.range(-screen().halfHeight, screen().halfHeight)};
     };
+    if (const ZDialog* asked = ZDialogQueue::currentDialog(); asked && asked->message().ends_with("to quit?"))
+        game.dismissDialogs();
+
     const int roll = random.range(0, 100);
     if (roll < 55) {
         const Sight sight = game.see();
@@ -45,8 +54,7 @@ void poke(Game& game, EngineRandom& random) {
         game.type(
             random.pick(std::array{"a@b.c", "BC12", "\b\b", "7", "[tp]|,", "\xc3\xa9 %s{}", "the quick brown fox"}));
     } else if (roll < 91) {
-        // On the bare tower it would offer to quit.
-        if (ZGame::TopPage() || !game.dialog().empty()) game.back();
+        game.back();
     } else if (roll < 92) {
         game.link(random.pick(std::array{"lkzorvel://af/BC12", "lkzorvel://register/X", "lkzorvel://af/", "://"}));
     } else if (roll < 94) {
@@ -145,6 +153,84 @@ TEST(Monkey, MutatedSavesAreRefusedOrPlayedAndSavedAgain) {
         if (const auto tower = ZFriend::FromBlock(text)) ZGame::replacePage(make<ZFriendPage>("ann", "b2c3", *tower));
         game.frames(1);
         ASSERT_TRUE(PlayerSave::FromBlock(game.save())) << game.save();
+    }
+}
+
+/// A reply that would suit any request, with a few of its values replaced. It is signed afterwards, so that the
+/// damage reaches the code behind the signatures.
+std::string mutatedReply(const HttpRequest& request, EngineRandom& random) {
+    using Json = nlohmann::json;
+    Json reply = Json::parse(R"({"success": "Found", "id": "1", "player_id": "BC", "c": 0, "group_name": "cats",
+        "player_rank": "1", "group_rank": "2", "player_total": "3", "group_total": "4",
+        "event": {"event_id": "9", "event_end": "4000000000", "event_details": {"floorID": 3}},
+        "global": [{"rank": "1", "score": "5", "name": "cats", "whitelist": "1"}], "global_top": [], "group_top": [],
+        "group": [{"rank": "1", "score": "5", "name": "BC"}],
+        "meta": {"bc": {"avatar": "4|maid", "level": "7", "totalwinnings": "9", "cfloors": "3,7"}},
+        "gifts": [{"gift_id": "1", "gift_to": "P", "gift_from": "BC", "gift_type": "Play", "gift_str": "chip:1:3"}],
+        "event_rewards": [{"event_id": "9", "world_rank": "1", "group_rank": "1", "reward_str": "chip:5"}]})");
+    reply["data"] = toStoredForm(mutated(towerWith({stocked(SLOTS)}).ToBlock(), random));
+    const Json values =
+        Json::parse(R"([null, true, -1, 1e300, 138, [], {}, [[]], "", "1", "-2147483648", "|", "{}\u00e9\n",
+        "-9223372036854775808", "9223372036854775807", "roof:1:44", "b:-2147483648:", "vip", "c:1:untamper"])");
+    for (int changes = random.range(0, 5); changes > 0; --changes) {
+        Json* victim = &reply;
+        do {
+            victim = &*std::next(victim->begin(), random.range(0, int(victim->size())));
+        } while (victim->is_structured() && !victim->empty() && random.range(0, 6) > 0);
+        *victim = random.pick(values);
+    }
+
+    const auto segments = split(request.url, '/');
+    const std::string nonce(segments[segments.size() - 2]);
+    const auto joined = [](const Json& entry, std::initializer_list<const char*> keys) {
+        std::string text;
+        for (const char* key : keys)
+            text += entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>() : "";
+        return text;
+    };
+    for (const char* list : {"gifts", "event_rewards"}) {
+        for (Json& entry : reply[list]) {
+            const std::string text = joined(entry, {"gift_id", "gift_to", "gift_from", "gift_type", "gift_str",
+                                                    "event_id", "world_rank", "group_rank", "reward_str"});
+            if (entry.is_object()) entry["h"] = SyncClient::genHash(text + nonce);
+        }
+    }
+    reply["h"] = SyncClient::genHash("P" + joined(reply, {"player_id"}) + nonce + joined(reply, {"id", "data"}));
+    return reply.dump().substr(0, random.range(0, 20) > 0 ? std::string::npos : 300);
+}
+
+TEST(Monkey, MutatedRepliesLeaveNoDialogWaitingAndTheTowerWhole) {
+    PlayerSave save = towerWith({empty(SLOTS)});
+    save.values.playerID = "P";
+    save.values.playerSalt = "S";
+    save.values.friends = {"ann|bc"};
+    EngineRandom random(fuzzSeed());
+    int replies = 0;
+    const auto server = [&](const HttpRequest& request) {
+        ++replies;
+        return HttpResponse{mutatedReply(request, random)};
+    };
+    Game game(save, {.size = {320, 480}, .server = server});
+    const auto settle = [&] {
+        game.frames(2);
+        game.dismissDialogs();
+    };
+    while (replies < fromEnvironment("ZORVEL_FUZZ_COUNT", 500)) {
+        game.skip(5 * 3600);
+        ZPlayer::CheckFriendMeta(true);
+        PXSyncItems::getSyncItems();
+        ZGame::PushPage(make<ZPlayersClubPage>());
+        settle();
+        ZGame::PushPage(make<ZPlayersClubLBPage>(PXGlobalEventLBType(random.range(0, 4))));
+        settle();
+        ZGame::PushPage(make<ZFriendsList>());
+        ZFriend::VisitFriend("ann", "bc");
+        for (int gift = 0; gift < 2; ++gift) {
+            ZSyncItems::HandleNoteTapped();
+            settle();
+        }
+        ZGame::popAllPages();
+        ASSERT_EQ(PlayerSave::FromBlock(game.save()).value().floors.size(), 3u);
     }
 }
 

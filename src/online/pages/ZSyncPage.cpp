@@ -87,7 +87,7 @@ void ZSyncPage::addFooter() {
         button->AddLabel(text)->shrinkToFit(button->width() - 10);
     };
     addPolicy(-POLICY.x, "Pelltrix\nData Policy", settings::POLICY_URL);
-    addPolicy(POLICY.x, "Pelltrix Engine\nData Policy", settings::ENGINE_POLICY_URL);
+    addPolicy(POLICY.x, "Pelltrix\nEngine\nData Policy", settings::ENGINE_POLICY_URL);
 
     addAt<ZLabel>(VERSION, "sv. " + std::to_string(PXSync::saveVersion()), anchors::BOTTOM_LEFT)->setAlpha(0.5f);
     _tpLbl = addAt<ZLabel>(TAP_COUNT, "", anchors::BOTTOM_RIGHT);
