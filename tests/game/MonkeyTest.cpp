@@ -11,6 +11,7 @@
 #include "online/pages/ZFriendPage.h"
 #include "online/pages/ZFriendsList.h"
 #include "online/pages/ZPlayersClubPage.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "protocol/StoredSave.h"
 #include "support/Game.h"
 #include "sync/LocalSync.h"
@@ -128,7 +129,8 @@ std::string mutated(std::string text, EngineRandom& random) {
     return text;
 }
 
-TEST(Monkey, MutatedSavesAreRefusedOrPlayedAndSavedAgain) {
+/// Small, but with a record of every kind.
+PlayerSave sampleSave() {
     PlayerSave rich = withVisitor(towerWith({stocked(SLOTS), staffed(HOTEL)}), VIPType::Engineer);
     rich.floors[1].stockingTier = 0;
     rich.mission = {.id = 17, .propStr = "lion,0.5", .count = 3, .floorType = FloorType::Casino};
@@ -136,8 +138,33 @@ TEST(Monkey, MutatedSavesAreRefusedOrPlayedAndSavedAgain) {
     rich.values.friends = {"ann|b2c3|639394992000000000"};
     rich.values.avatarSeed = 4;
     rich.values.tp = 1000;
-    const std::string good = rich.ToBlock();
+    return rich;
+}
 
+TEST(Monkey, AMutatedStoredSaveIsPlayedOrKeptAside) {
+    TemporaryFolder folder;
+    const HeadlessHost::Options options{.dataFolder = folder.path(), .size = {320, 480}};
+    const std::string good = sampleSave().ToBlock();
+    Game(good, options).quit();
+
+    EngineRandom random(fuzzSeed());
+    // Starting a game takes as long as fifty inputs.
+    for (int round = fromEnvironment("ZORVEL_FUZZ_COUNT", 1500) / 50, damaged = 0; round > 0; --round) {
+        const std::string text = mutated(good, random);
+        SCOPED_TRACE(text);
+        Game game(text, options);
+        game.play(1s);
+        ASSERT_GE(PlayerSave::FromBlock(game.save()).value().floors.size(), 4u);
+        if (PlayerSave::FromBlock(text)) continue;
+        bool kept = false;
+        for (int copy = ++damaged; copy > 0 && !kept; --copy)
+            kept = prefs().getString("zorvel_damaged" + std::to_string(copy)) == text;
+        ASSERT_TRUE(kept);
+    }
+}
+
+TEST(Monkey, MutatedCloudAndFriendsSavesAreRefusedOrPlayed) {
+    const std::string good = sampleSave().ToBlock();
     EngineRandom random(fuzzSeed());
     Game game(good, {.size = {320, 480}});
     for (int round = fromEnvironment("ZORVEL_FUZZ_COUNT", 1500); round > 0; --round) {
