@@ -66,6 +66,8 @@ void Window::show() {
 }
 
 void Window::bringToFront() {
+    // Under X11 restoring alone maps the window without an event, and the game would stay paused.
+    SDL_ShowWindow(handle());
     if (SDL_GetWindowFlags(handle()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(handle());
     SDL_RaiseWindow(handle());
 }

@@ -74,12 +74,17 @@ TEST_F(Desktop, AMinimisedGameNotifiesAndTakesLinks) {
     ASSERT_NO_FATAL_FAILURE(start());
     desktop.minimise();
     EXPECT_TRUE(eventually([&] { return !desktop.callsOf("notify-send").empty(); }));
-    EXPECT_EQ(sendLink("lkzorvel://af/AWAY"), 0);
     desktop.restore();
+    ASSERT_TRUE(probe->prints("resumed"));
+
+    // A link brings the window back by itself.
+    desktop.minimise();
+    ASSERT_TRUE(probe->prints("resumed\npaused"));
+    EXPECT_EQ(sendLink("lkzorvel://af/AWAY"), 0);
     ASSERT_TRUE(probe->prints("link"));
 
     desktop.press({"u", "q"});
-    EXPECT_EQ(story(), "paused\nresumed\nlink lkzorvel://af/AWAY\nkey 117\nkey 113\n");
+    EXPECT_EQ(story(), "paused\nresumed\npaused\nresumed\nlink lkzorvel://af/AWAY\nkey 117\nkey 113\n");
     EXPECT_THAT(desktop.callsOf("notify-send"), EndsWith("[--][-t][$(reboot); done]"));
     EXPECT_TRUE(eventually([&] { return desktop.callsOf("xdg-open") == "[https://example.com/?a=1&b=`id`]"; }));
 }
