@@ -33,6 +33,7 @@ constexpr DialogSample DIALOG_SAMPLES[] = {
 } // namespace
 
 ZDebugAnimsPage::ZDebugAnimsPage() {
+    addMenuBackground(true);
     const auto diver = addAt<FASprite>({0, screen().halfHeight}, "costumes/diver");
     diver->setAnchorY(1);
     const auto looping = add<FASprite>("hero1_d");
@@ -62,6 +63,7 @@ void ZDebugHomletPage::Update() {
 }
 
 ZDebugDialogPage::ZDebugDialogPage() {
+    addMenuBackground(true);
     for (int heights = 1; const DialogSample& sample : DIALOG_SAMPLES) {
         const auto button = addButton({}, "dialog_button", [&sample] {
             ZDialogQueue::addDialog(ZDialog::create(sample.message, sample.buttons, sample.hasClose, sample.effect));
@@ -89,6 +91,7 @@ bool ZDebugFloorPage::HandleSingleTouchBegan(const Touch&) {
 }
 
 ZDebugFontPage::ZDebugFontPage() {
+    addMenuBackground(true);
     float y = screen().halfHeight;
     for (const std::string_view text : {"ExtraLarge", "Large", "Normal", "Small"}) {
         const auto label = add<ZLabel>(text);
