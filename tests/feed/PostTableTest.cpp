@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "catalogue/ZFloorData.h"
+#include "feed/ZCHPost.h"
+#include "residents/ZHomlet.h"
+#include "support/Game.h"
 
 namespace zorvel {
 namespace {
@@ -30,6 +36,48 @@ std::string withoutTokens(const PostTemplate& post) {
     for (auto token : tokens)
         for (auto at = text.find(token); at != text.npos; at = text.find(token)) text.replace(at, token.size(), "_");
     return text;
+}
+
+/// Every floor that a post of this event can be about; only null for the posts that have no floor.
+std::vector<const FloorInfo*> floorsNamedBy(CHEventType event) {
+    const auto names = [event](FloorType type) {
+        switch (event) {
+        case FullyStocked:
+        case FloorClosed:
+        case HomletHired: return isBusiness(type);
+        case CasinoWin: return type == FloorType::Casino;
+        case Checkout:
+        case Checkin: return type == FloorType::Hotel;
+        case NewFloor: return isBusiness(type) || type == FloorType::Hotel;
+        case None:
+        case Character: return false;
+        }
+        return false;
+    };
+    std::vector<const FloorInfo*> floors;
+    for (const FloorInfo& floor : ZFloorData::info)
+        if (names(floor.type)) floors.push_back(&floor);
+    if (floors.empty()) floors.push_back(nullptr);
+    return floors;
+}
+
+/// Whether an article or a possessive stands straight before an article: a floor whose name has its own, such as
+/// "The King Klub" or "La Cuisine", reads wrong after one more.
+bool putsAnArticleBeforeAnother(std::string_view text) {
+    static const std::set<std::string, std::less<>> leading{"the", "a", "an", "my", "our", "your", "their"};
+    static const std::set<std::string, std::less<>> articles{"the", "a", "an", "la"};
+    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz";
+    std::string lower;
+    for (unsigned char c : text) lower += static_cast<char>(std::tolower(c));
+    std::string_view previous;
+    for (auto at = lower.find_first_of(letters); at != lower.npos; at = lower.find_first_of(letters, at)) {
+        const auto end = std::min(lower.find_first_not_of(letters, at), lower.size());
+        const std::string_view word(lower.data() + at, end - at);
+        if (articles.contains(word) && leading.contains(previous)) return true;
+        previous = end < lower.size() && lower[end] == ' ' ? word : std::string_view();
+        at = end;
+    }
+    return false;
 }
 
 TEST(PostTable, RowsStandWhereSavesExpectThem) {
@@ -71,6 +119,17 @@ TEST(PostTable, NoTokenIsLeftUnfilled) {
         for (auto at = text.find('%'); at != text.npos; at = text.find('%', at + 1)) {
             const bool isPercentage = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
             EXPECT_TRUE(isPercentage) << post.tid << ": " << post.text;
+        }
+    }
+}
+
+TEST(PostTable, NoFilledPostPutsAnArticleBeforeAnother) {
+    Game game;
+    const auto writer = make<ZHomlet>(12345);
+    for (const auto& post : ZChatterlyPostData::posts) {
+        for (const FloorInfo* floor : floorsNamedBy(post.event)) {
+            const std::string body = make<ZCHPost>(post, *writer, floor)->body();
+            EXPECT_FALSE(putsAnArticleBeforeAnother(body)) << post.tid << ": " << body;
         }
     }
 }
