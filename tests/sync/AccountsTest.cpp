@@ -1,3 +1,4 @@
+#include "sync/Database.h"
 #include "sync/Device.h"
 #include "sync/Text.h"
 
@@ -44,21 +45,60 @@ TEST_F(Accounts, ActivatingAgainKeepsTheAddressOrGivesItUp) {
     EXPECT_EQ(activate(second, "ann@example.com")["player_id"], second.id);
 }
 
-TEST_F(Accounts, ACodeLastsADayAndFiveGuesses) {
-    const auto worksAfter = [&](Ticks wait, int wrongGuesses) {
+TEST_F(Accounts, ACodeLastsADayAndOneUse) {
+    const auto worksAfter = [&](Ticks wait) {
         first.askForCode("ann@example.com");
         sync.advance(wait);
-        for (int i = 0; i < wrongGuesses; ++i) EXPECT_THAT(first.enterCode("' OR '1'='1"), IsError());
         return first.enterCode(sync.activationCode()).contains("success");
     };
-    EXPECT_FALSE(worksAfter(TICKS_PER_DAY, 0));
-    EXPECT_FALSE(worksAfter(0, 5));
-    EXPECT_TRUE(worksAfter(TICKS_PER_DAY - 1, 4));
+    EXPECT_FALSE(worksAfter(TICKS_PER_DAY));
+    EXPECT_TRUE(worksAfter(TICKS_PER_DAY - 1));
 
     first.askForCode("ann@example.com");
     const std::string replaced = sync.activationCode();
     first.askForCode("ann@example.com");
     EXPECT_THAT(first.enterCode(replaced), IsError());
+}
+
+// The code request is unsigned and friend codes are public, so the tries below could come from anyone.
+TEST_F(Accounts, EightWrongTriesFromAStrangerLeaveTheCodeGoodOnceTheWindowHasPassed) {
+    first.askForCode("ann@example.com");
+    const std::string code = sync.activationCode();
+    second.askForCode("bob@example.com");
+    const std::string otherCode = sync.activationCode();
+    const Json wrong = first.enterCode("' OR '1'='1");
+    EXPECT_THAT(wrong, IsError());
+
+    sync.advance(10 * TICKS_PER_MINUTE);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(first.enterCode("AAAAAAA" + std::to_string(i)), wrong);
+    EXPECT_EQ(first.enterCode(code), wrong) << "held up like a wrong one";
+    EXPECT_EQ(second.enterCode(otherCode)["success"], "Activated") << "another player's tries are not held up";
+
+    sync.advance(5 * TICKS_PER_MINUTE - 1);
+    EXPECT_EQ(first.enterCode(code), wrong) << "the window runs from the first wrong try";
+    sync.advance(1);
+    EXPECT_EQ(first.enterCode(code)["player_email"], "ann@example.com");
+}
+
+TEST_F(Accounts, FourWrongTriesInAWindowHoldNothingUp) {
+    first.askForCode("ann@example.com");
+    for (int i = 0; i < 4; ++i) EXPECT_THAT(first.enterCode("X"), IsError());
+    sync.advance(15 * TICKS_PER_MINUTE);
+    for (int i = 0; i < 4; ++i) EXPECT_THAT(first.enterCode("X"), IsError());
+    EXPECT_EQ(first.enterCode(sync.activationCode())["success"], "Activated");
+}
+
+TEST_F(Accounts, ADatabaseThatCountedGuessesTakesNewCodes) {
+    sync.stop();
+    {
+        service::Database older(sync.folder());
+        older.run("DROP TABLE activations");
+        older.run(
+            "CREATE TABLE activations(id INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL UNIQUE, "
+            "email TEXT NOT NULL, code TEXT NOT NULL, expires INTEGER NOT NULL, guesses_left INTEGER NOT NULL)");
+    }
+    sync.start();
+    EXPECT_EQ(activate(first, "ann@example.com")["success"], "Activated");
 }
 
 TEST_F(Accounts, AnAddressCannotForgeAHeaderOrASaveTag) {

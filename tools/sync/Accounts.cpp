@@ -13,7 +13,9 @@ constexpr std::size_t ID_LENGTH = 6;
 constexpr std::size_t SALT_LENGTH = 32;
 constexpr std::size_t CODE_LENGTH = 8;
 constexpr Ticks CODE_LIFETIME = 24 * TICKS_PER_HOUR;
-constexpr int CODE_GUESSES = 5;
+/// Friend codes are public, so a wrong try never voids a code: it holds the player's tries up for a while instead.
+constexpr int WRONG_TRIES = 5;
+constexpr Ticks TRY_WINDOW = 15 * TICKS_PER_MINUTE;
 constexpr std::size_t MAX_EMAIL_BYTES = 254;
 
 constexpr std::string_view ACTIVATION_MESSAGE = R"(To: {0}
@@ -48,13 +50,29 @@ std::string ownerOf(const Call& call, const std::string& email) {
     return account ? account->front() : call.player;
 }
 
-/// The address that the caller's code was sent to; none for a wrong code, which costs a guess.
+/// Whether the player's tries are held up: five wrong ones within the window hold up every try, the right one
+/// included, until the window that the first of them opened has passed.
+bool triesHeldUp(const Call& call) {
+    const auto tries = call.database.firstRow("SELECT since, wrong FROM code_tries WHERE player = ?", {call.player});
+    return tries && call.now < std::stoll(tries->front()) + TRY_WINDOW && std::stoi(tries->back()) >= WRONG_TRIES;
+}
+
+void countWrongTry(const Call& call) {
+    call.database.run(
+        "INSERT INTO code_tries(player, since, wrong) VALUES(?1, ?2, 1) ON CONFLICT(player) DO UPDATE SET "
+        "since = iif(?2 < since + ?3, since, ?2), wrong = iif(?2 < since + ?3, wrong + 1, 1)",
+        {call.player, call.now, TRY_WINDOW});
+}
+
+/// The address that the caller's code was sent to; none for a wrong code, an expired one or a try held up.
 std::optional<std::string> redeemCode(const Call& call) {
+    if (triesHeldUp(call)) return {};
     const auto activation = call.database.firstRow(
-        "UPDATE activations SET guesses_left = guesses_left - 1 WHERE player = ? AND expires > ? AND guesses_left > 0 "
-        "RETURNING code, email",
-        {call.player, call.now});
-    if (!activation || !sameSecret(activation->front(), upperCase(call["code"]))) return {};
+        "SELECT code, email FROM activations WHERE player = ? AND expires > ?", {call.player, call.now});
+    if (!activation || !sameSecret(activation->front(), upperCase(call["code"]))) {
+        countWrongTry(call);
+        return {};
+    }
     call.database.run("DELETE FROM activations WHERE player = ?", {call.player});
     return activation->back();
 }
@@ -80,9 +98,9 @@ Json registerEmail(const Call& call) {
     if (!isEmail(email)) return errorReply("Not an e-mail address");
 
     const std::string code = randomCode(CODE_LENGTH);
-    const auto activation = call.database.firstRow(
-        "REPLACE INTO activations(player, email, code, expires, guesses_left) VALUES(?, ?, ?, ?, ?) RETURNING id",
-        {call.player, email, code, call.now + CODE_LIFETIME, CODE_GUESSES});
+    const auto activation =
+        call.database.firstRow("REPLACE INTO activations(player, email, code, expires) VALUES(?, ?, ?, ?) RETURNING id",
+                               {call.player, email, code, call.now + CODE_LIFETIME});
     post(call.outbox, fmt::format("{:0>6}-{}.txt", activation->front(), call.player),
          fmt::format(ACTIVATION_MESSAGE, email, code));
     return {{"success", ownerOf(call, email) == call.player ? "Sent" : "NewDevice"}};

@@ -18,7 +18,8 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS accounts(email TEXT PRIMARY KEY, owner TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS activations(
         id INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL UNIQUE, email TEXT NOT NULL, code TEXT NOT NULL,
-        expires INTEGER NOT NULL, guesses_left INTEGER NOT NULL);
+        expires INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS code_tries(player TEXT PRIMARY KEY, since INTEGER NOT NULL, wrong INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS saves(
         player TEXT PRIMARY KEY, version INTEGER NOT NULL, facts TEXT NOT NULL, data TEXT NOT NULL);
 
@@ -50,6 +51,10 @@ Database::Database(const std::filesystem::path& folder)
     : _sqlite(std::make_unique<SQLite::Database>((folder / "sync.db").string(),
                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS)) {
     _sqlite->exec(SCHEMA);
+    // An older database counts the guesses left on each code, and would refuse every new code for lack of that count.
+    if (_sqlite->execAndGet("SELECT count(*) FROM pragma_table_info('activations') WHERE name = 'guesses_left'")
+            .getInt())
+        _sqlite->exec("ALTER TABLE activations DROP COLUMN guesses_left");
 }
 
 Database::~Database() = default;
