@@ -23,7 +23,10 @@ struct IdleRenderer : Renderer {
 
 /// Declared beside two benchmarks, it has the ratio of their times printed at the end of the run.
 struct Ratio {
-    Ratio(std::string title, std::string measured, std::string reference, double aim);
+    /// Real time is for work that other threads do; the benchmarks must then use real time too.
+    enum class Clock { Cpu, Real };
+
+    Ratio(std::string title, std::string measured, std::string reference, double aim, Clock clock = Clock::Cpu);
 };
 
 } // namespace zorvel

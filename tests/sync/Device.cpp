@@ -11,22 +11,29 @@
 
 namespace zorvel {
 
-HttpAnswer sendBytes(int port, const std::string& bytes, Ending ending) {
-    constexpr int HANG_UP_AFTER_MS = 3;
+int connectTo(int port) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     const timeval patience{.tv_sec = 30};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return connection;
+    close(connection);
+    return -1;
+}
+
+HttpAnswer sendBytes(int port, const std::string& bytes, Ending ending) {
+    constexpr int HANG_UP_AFTER_MS = 3;
+    const int connection = connectTo(port);
 
     std::string text;
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    if (connection >= 0) {
         send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         pollfd answer{.fd = connection, .events = POLLIN};
         if (ending == Ending::HangUp && poll(&answer, 1, HANG_UP_AFTER_MS) == 0) shutdown(connection, SHUT_WR);
         char chunk[4096];
         for (ssize_t size; (size = recv(connection, chunk, sizeof chunk, 0)) > 0;) text.append(chunk, size);
+        close(connection);
     }
-    close(connection);
 
     const auto headEnd = text.find("\r\n\r\n");
     if (headEnd == text.npos) return {};

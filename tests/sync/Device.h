@@ -33,6 +33,8 @@ struct HttpAnswer {
 /// HangUp closes the sending half of the connection unless the answer comes at once. The service then sends none.
 enum class Ending { Wait, HangUp };
 
+/// A loopback connection whose reads give up after 30 s; -1 when none could be made.
+int connectTo(int port);
 /// Sends the bytes as they are and reads until the service closes the connection.
 HttpAnswer sendBytes(int port, const std::string& bytes, Ending ending = Ending::Wait);
 /// A GET when the form is empty; a push goes as a multipart form.

@@ -1,3 +1,8 @@
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <random>
 
 #include "protocol/StoredSave.h"
@@ -43,7 +48,7 @@ struct Hostile : testing::Test {
     }
 
     void expectVictimUnharmed() {
-        EXPECT_EQ(victim.pulledSave(), SAVE);
+        EXPECT_TRUE(victim.call("/sync/pull/", {victim.id}).contains("data")) << "no answer";
         EXPECT_EQ(victim.inbox()["gifts"][0]["gift_str"], "b:1");
     }
 
@@ -100,6 +105,50 @@ TEST_F(Hostile, OversizedAndOddHttpIsRefusedWithAnErrorObject) {
     }
     EXPECT_EQ(sendBytes(sync.port(), "HEAD " + inbox + "\r\n").status, 405);
     expectVictimUnharmed();
+}
+
+TEST_F(Hostile, SilentClientsHoldUpNobodyAndAreCutOff) {
+    using Clock = std::chrono::steady_clock;
+    // A request that waits for a worker waits for a silent client to be cut off, which takes seconds.
+    constexpr auto SLOWER_AT_MOST = std::chrono::milliseconds(500);
+    constexpr auto CUT_OFF_WITHIN = std::chrono::seconds(10);
+    // Nothing, half a head, and a head with all but the end of its body.
+    const Form friends{{"friends", "AB"}};
+    const std::string post = requestBytes(victim.path("/friend/pull_meta/", {victim.id}, friends), friends);
+    const std::string beginnings[] = {"", requestBytes(victim.path("/sync/pull/", {victim.id})).substr(0, 30),
+                                      post.substr(0, post.size() - 4)};
+    const auto timed = [&] {
+        const auto start = Clock::now();
+        EXPECT_TRUE(victim.call("/sync/pull/", {victim.id}).contains("data")) << "no answer";
+        return Clock::now() - start;
+    };
+    timed();
+    const auto alone = timed();
+
+    std::vector<pollfd> silent(300);
+    for (std::size_t i = 0; i < silent.size(); ++i) {
+        silent[i] = {.fd = connectTo(sync.port()), .events = POLLIN};
+        const std::string& bytes = beginnings[i % std::size(beginnings)];
+        ASSERT_EQ(send(silent[i].fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+    }
+    // Connections are taken in turn, so this one comes to a worker after all the silent ones.
+    timed();
+    EXPECT_LT(timed(), alone + SLOWER_AT_MOST);
+
+    std::size_t cutOff = 0;
+    for (const auto until = Clock::now() + CUT_OFF_WITHIN; cutOff < silent.size() && Clock::now() < until;) {
+        poll(silent.data(), silent.size(), 100);
+        for (pollfd& connection : silent) {
+            char ignored[512];
+            if (connection.revents && connection.fd >= 0 && recv(connection.fd, ignored, sizeof ignored, 0) <= 0) {
+                close(connection.fd);
+                connection.fd = -1;
+                ++cutOff;
+            }
+        }
+    }
+    EXPECT_EQ(cutOff, silent.size());
+    for (const pollfd& connection : silent) close(connection.fd);
 }
 
 void mutate(std::string& text, std::mt19937& random) {

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 #include "protocol/UrlEscape.h"
 #include "sync/Text.h"
@@ -13,6 +16,12 @@ namespace {
 /// The stored form of a full tower is a few dozen kB.
 constexpr std::size_t MAX_BODY_BYTES = 1024 * 1024;
 constexpr std::size_t MAX_TARGET_BYTES = 1024;
+
+/// A client that sends nothing for this long, before or within its request, is cut off.
+constexpr time_t SILENCE_SECONDS = 5;
+/// Each connection has a worker to itself, so this is how many silent clients can wait at once before the others
+/// queue behind them.
+constexpr std::size_t MAX_WORKERS = 1024;
 
 using Fields = std::map<std::string, std::string>;
 using Handling = httplib::Server::HandlerResponse;
@@ -69,6 +78,58 @@ std::optional<Fields> readMultipart(const httplib::ContentReader& read) {
     return fields;
 }
 
+/// Makes a worker whenever a connection finds none free, so that a client who keeps silent holds up only itself.
+/// Workers stay for the next connections until the server stops.
+class Workers : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _jobs.push_back(std::move(job));
+            if (_jobs.size() > _idle && _threads.size() < MAX_WORKERS) {
+                try {
+                    _threads.emplace_back([this] { work(); });
+                } catch (const std::system_error&) {
+                    // Out of threads for now: a worker that finishes takes the job.
+                }
+            }
+        }
+        _wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) thread.join();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            ++_idle;
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            --_idle;
+            if (_jobs.empty()) return;
+            const std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _stopping = false;
+};
+
 void send(const Reply& reply, httplib::Response& response) {
     if (reply.location.empty())
         response.set_content(reply.body, "application/json");
@@ -86,6 +147,9 @@ Server::Server(Options options)
     // An idle connection would hold a thread, and the unread body of a refused request would pass for the next one.
     _http->set_keep_alive_max_count(1);
     _http->set_tcp_nodelay(true);
+    _http->set_keep_alive_timeout(SILENCE_SECONDS);
+    _http->set_read_timeout(SILENCE_SECONDS);
+    _http->new_task_queue = [] { return new Workers; };
     addHandlers();
     bind();
 
