@@ -91,7 +91,7 @@ void ZList::HandleUpdate() {
         const float limit = bottomLimit();
         _dragVel *= GLIDE;
         // A list let go near the top slips back to it, unless that would keep its last row out of reach.
-        if (y() < std::min(marginTop, limit / 2)) {
+        if (y() < std::min(marginTop, limit)) {
             setY(y() - y() * SPRING * frames);
         } else if (y() > limit) {
             setY(y() + (limit - y()) * SPRING * frames);

@@ -165,10 +165,18 @@ TEST_F(List, ScrollsFlingsCullsAndTellsTapsFromDrags) {
     EXPECT_EQ(tapped.back(), 98);
 }
 
-TEST_F(List, ALastRowJustUnderTheBottomBarCanBeReached) {
-    fill(13);
-    EXPECT_EQ(restingPlaceFrom(45), 30);
-    EXPECT_EQ(restingPlaceFrom(10), 0);
+TEST_F(List, ALetGoListRestsAtTheTopOrWithinItsReach) {
+    // Thirteen rows reach 30 points below the bottom bar, fifteen 70, both within twice the top margin.
+    const struct {
+        int rows;
+        float from, rest;
+    } cases[] = {{13, 45, 30}, {13, 20, 0}, {13, 10, 0}, {15, 40, 0}, {15, 60, 60}, {15, 90, 70}};
+    for (const auto& [rows, from, rest] : cases) {
+        list = stage.add<ZList>();
+        fill(rows);
+        EXPECT_EQ(restingPlaceFrom(from), rest) << rows << " rows let go at " << from;
+        list->removeFromContainer();
+    }
 }
 
 TEST_F(Widgets, AnAnimationLoopsHoldsAndEnds) {
