@@ -72,7 +72,8 @@ void FASprite::HandleUpdate() {
         }
     }
     if (colorCycleDuration > 0) {
-        setColor(hue(int(std::fmod(_timeAlive, colorCycleDuration) / colorCycleDuration * 360)));
+        const float step = colorCycleDuration / 360;
+        setColor(hue(int(std::floor(std::fmod(_timeAlive, colorCycleDuration) / step))));
     }
 }
 

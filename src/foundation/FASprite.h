@@ -53,7 +53,8 @@ private:
     int _startFrame;
     int _curFrame = 0;
     double _nextFrameTime = 0;
-    double _timeAlive = 0;
+    /// Seconds shown, summed in single precision as the hue cycle expects.
+    float _timeAlive = 0;
 };
 
 namespace FSpriteExtension {

@@ -198,6 +198,11 @@ TEST_F(Widgets, AnAnimationLoopsHoldsAndEnds) {
     rainbow->colorCycleDuration = 6;
     frames(1, {.deltaTime = 1.51f});
     EXPECT_EQ(rainbow->color(), (Color{0.5f, 1, 0, 1}));
+    // In single precision 1.5 s falls just short of the 90th step of 1/60 s.
+    const auto late = stage.add<FASprite>("white_pixel");
+    late->colorCycleDuration = 6;
+    frames(1, {.deltaTime = 1.5f});
+    EXPECT_NEAR(late->color().r, 31 / 60.0f, 1e-6f);
     EXPECT_FALSE(make<FASprite>("no such picture")->isVisible());
 }
 
