@@ -1,6 +1,7 @@
 #include "foundation/PXSoundManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Host.h"
 
@@ -21,7 +22,6 @@ Voice& music() {
 PXSoundManager::PXSoundManager(std::function<std::optional<std::string_view>()> currentSeason)
     : Singleton(this),
       _currentSeason(std::move(currentSeason)),
-      _curTrack(std::clamp(prefs().getInt(TRACK_KEY).value_or(0), 0, NUM_TRACKS - 1)),
       _sfxMuted(prefs().getInt(SFX_MUTED_KEY) == 1),
       _musicMuted(prefs().getInt(MUSIC_MUTED_KEY) == 1) {}
 
@@ -35,7 +35,13 @@ std::string PXSoundManager::pathOf(std::string_view resourceName) {
     return instance->_resourcePrefix + std::string(resourceName);
 }
 
+void PXSoundManager::Init() {
+    if (std::exchange(instance->_initialised, true)) return;
+    instance->_curTrack = std::clamp(prefs().getInt(TRACK_KEY).value_or(0), 0, NUM_TRACKS - 1);
+}
+
 void PXSoundManager::start(Voice& voice, std::string_view resourceName, float volume) {
+    Init();
     voice.load(pathOf(resourceName));
     voice.setVolume(volume);
     voice.setPitch(1);
@@ -43,7 +49,9 @@ void PXSoundManager::start(Voice& voice, std::string_view resourceName, float vo
 }
 
 void PXSoundManager::PlaySound(std::string_view resourceName, float volume) {
-    if (!isSFXMuted()) host().audio().playEffect(pathOf(resourceName), volume);
+    if (isSFXMuted()) return;
+    Init();
+    host().audio().playEffect(pathOf(resourceName), volume);
 }
 
 void PXSoundManager::StopSounds() {

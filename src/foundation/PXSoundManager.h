@@ -33,7 +33,8 @@ public:
     /// For the volume and pitch of a loop that is running.
     static Voice& loopSource();
 
-    /// Plays a track of the rotation; -1 is the current one.
+    /// Plays a track of the rotation; -1 is the current one. Until a sound has been played, that is track 0 rather than
+    /// the one stored by the last run.
     static void PlayMusicTrack(int index);
     /// Moves on to the next track when the last has ended. Call it about once a second.
     static void CheckTrackComplete();
@@ -59,12 +60,15 @@ public:
     static void UnloadAllSoundsAndMusic();
 
 private:
+    /// Takes up the stored track, once, when the first sound is played.
+    static void Init();
     static std::string pathOf(std::string_view resourceName);
     static void start(Voice& voice, std::string_view resourceName, float volume);
 
     std::function<std::optional<std::string_view>()> _currentSeason;
     std::string _resourcePrefix = "Audio/";
-    int _curTrack;
+    int _curTrack = 0;
+    bool _initialised = false;
     bool _sfxMuted;
     bool _musicMuted;
 };

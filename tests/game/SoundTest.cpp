@@ -2,6 +2,8 @@
 #include <numbers>
 
 #include "foundation/PXSoundManager.h"
+#include "platform/storage/SqlitePreferences.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "support/Game.h"
 #include "tower/ZTowerPage.h"
 
@@ -77,6 +79,20 @@ TEST(Sound, TheNextTrackFollowsTheLast) {
     game.host().listen();
     game.play(2s);
     EXPECT_GT(loudest(game.host().listen()), 0.02f);
+}
+
+TEST(Sound, MusicSwitchedOnPlaysTheStoredTrackOnlyOnceAnEffectHasBeenHeard) {
+    for (const bool effects : {true, false}) {
+        TemporaryFolder folder;
+        SqlitePreferences(folder.path()).setInt("PXSoundManager_CurTrack", 2);
+        PlayerSave save = withoutMusic(towerWith({}));
+        save.values.soundEnabled = effects;
+        Game game(save, {.dataFolder = folder.path()});
+        game.openMenu("menu_settings");
+        game.log();
+        game.tapLabel("Music");
+        EXPECT_THAT(game.log().sounds, Contains(effects ? "track_2" : "track_0")) << "effects on: " << effects;
+    }
 }
 
 } // namespace
