@@ -45,7 +45,9 @@ PostCard::PostCard(ZCHPost* post) : _post(post) {
     addPortrait();
     addLine(post->sourceNameStr(), nameColor);
     addLine(PXUtils::wrapString(upperCase(post->body()), screen().width - TEXT_X - 1), colors::BLACK);
-    if (facts.mediaType != PostMediaType::None) {
+    // A post's template decides whether it has a link; only a post without one goes by its save.
+    const PostTemplate* info = facts.info();
+    if ((info ? info->mediaType : facts.mediaType) != PostMediaType::None) {
         _mediaLink = addLine(linkText(facts), post->mediaClicked ? linkVisitedColor : linkColor);
     }
     // A clock that was set back dates the post in the future.

@@ -34,6 +34,41 @@ TEST(Feed, TheNoteOpensItAndItsLinksLeadSomewhere) {
     EXPECT_THAT(game.log().missing, IsEmpty());
 }
 
+TEST(Feed, ASavedLinkShowsOnlyOnAPostWithoutATemplate) {
+    const int plain = int(std::ranges::find(ZChatterlyPostData::posts, PostMediaType::None, &PostTemplate::mediaType) -
+                          ZChatterlyPostData::posts.begin());
+    const struct {
+        int tid;
+        PostMediaType saved;
+        bool linked;
+    } cases[] = {{plain, PostMediaType::WWWLink, false},
+                 {ZChatterlyPostData::NUM_POSTS, PostMediaType::WWWLink, true},
+                 {ZChatterlyPostData::NUM_POSTS, PostMediaType::None, false}};
+    PlayerSave save = towerWith({});
+    std::vector<std::string> expected;
+    for (const auto& [tid, saved, linked] : cases) {
+        const std::string name = "POST " + std::to_string(save.posts.size());
+        if (linked) expected.push_back(name);
+        save.posts.push_back({.tid = tid,
+                              .sourceElem = "white_pixel",
+                              .sourceName = name,
+                              .date = NOON,
+                              .body = "hello",
+                              .mediaType = saved,
+                              .mediaPath = "https://example.com/",
+                              .likes = 1});
+    }
+    Game game(save);
+    game.openMenu("menu_chatterly");
+    std::string card;
+    std::vector<std::string> shown;
+    for (const Sight::Item& label : game.see().labels) {
+        if (label.name.starts_with("POST ")) card = label.name;
+        if (label.name.find(".EXAMPLE/") != std::string::npos) shown.push_back(card);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 TEST(Feed, PostsSurviveARestartWithTheirWriters) {
     TemporaryFolder folder;
     std::string body;
