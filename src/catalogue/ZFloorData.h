@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "catalogue/AnimationRecord.h"
 #include "catalogue/FloorType.h"
+#include "engine/Singleton.h"
 
 namespace zorvel {
 
@@ -48,6 +50,19 @@ struct ZFloorData {
 
     /// The business that the resident of this seed dreams of working in.
     static int DreamFloorIdForSeed(std::int32_t seed);
+};
+
+/// The mark "charfound" of the floor rows, set when a floor unlocks its row's character. The running game owns the one
+/// set; it is never saved, so it outlasts an adopted cloud save but not a restart.
+class ZFloorMarks : public Singleton<ZFloorMarks> {
+public:
+    ZFloorMarks() : Singleton(this) {}
+
+    static bool charFound(const FloorInfo& row) { return instance->_charFound.test(std::size_t(row.id)); }
+    static void setCharFound(const FloorInfo& row) { instance->_charFound.set(std::size_t(row.id)); }
+
+private:
+    std::bitset<ZFloorData::NUM_FLOORS> _charFound;
 };
 
 } // namespace zorvel

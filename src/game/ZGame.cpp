@@ -44,6 +44,7 @@ struct ZGame::Services {
     PXSoundManager sound{ZCalendar::currentEventName};
     ZCostumeTable costumes;
     ZCharacterTable characters;
+    ZFloorMarks floorMarks;
     ZPlayer player;
     Ref<ZNoteMenu> notes = make<ZNoteMenu>();
     std::optional<CustomerPool> customers;

@@ -128,9 +128,11 @@ void ZFloor::recordWin(int bux) {
 }
 
 void ZFloor::unlockCharacter() {
-    if (!_info.character || ZPlayer::hasCharacter(*_info.character)) return;
+    // A floor welcomes its character once a run, even when an adopted cloud save has not met it.
+    if (!_info.character || ZFloorMarks::charFound(_info) || ZPlayer::hasCharacter(*_info.character)) return;
     const ZCharacter& character = *ZCharacterTable::instance->characterById(*_info.character);
     ZPlayer::characters().push_back(character.id);
+    ZFloorMarks::setCharFound(_info);
 
     const auto welcome =
         ZDialog::create("You've unlocked a new Zorvel Character! Welcome to the tower, " + character.name + "!",

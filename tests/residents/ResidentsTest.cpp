@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "game/ZGame.h"
 #include "residents/ZCostumeTable.h"
 #include "support/Game.h"
 
@@ -73,6 +74,26 @@ TEST(Resident, IsDressedMadeTheAvatarAndEvicted) {
     EXPECT_EQ(game.page(), "ZHomletList");
     EXPECT_FALSE(game.findLabel(worker->name()));
     EXPECT_EQ(game.floor(PIZZERIA).GuestAtBed(1)->seed(), 252);
+}
+
+TEST(Character, AFloorWelcomesItsOwnCharacterOnceARun) {
+    constexpr int CIGAR_SHOP = 53;
+    PlayerSave save = towerWith({empty(CIGAR_SHOP), empty(SHOP)});
+    std::erase(save.values.characters, "jimmythepip");
+    Game game(save);
+    game.awaitDialog("Welcome to the tower, Jimmy the Pip!");
+    game.answer("continue");
+
+    // A copy from the cloud that has met neither: only the floor that has not welcomed its own yet does so.
+    std::erase(save.values.characters, "danioshane");
+    save.values.tp = ZPlayer::tp() + 100;
+    ZGame::OnCloudData(save.ToBlock(), 2);
+    game.awaitDialog("Welcome to the tower, Dani Latchkey!");
+    game.answer("continue");
+    game.play(5s);
+    EXPECT_EQ(game.dialog(), "");
+    EXPECT_THAT(ZPlayer::characters(), Contains("danioshane"));
+    EXPECT_THAT(ZPlayer::characters(), Not(Contains("jimmythepip")));
 }
 
 } // namespace
