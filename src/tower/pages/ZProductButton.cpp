@@ -15,9 +15,9 @@ constexpr Color unstockedColor = colors::WHITE;
 
 constexpr Vec2 NAME{-43, 10.5f};
 constexpr Vec2 PICTURE{-36, -7};
-/// The coins that a unit sells for, stacked downwards.
-constexpr Vec2 FIRST_COIN{39, 11};
-constexpr float COIN_STEP = 3;
+/// The coins that a unit sells for stand on the name's line, leftwards from this far inside the row's right edge, each
+/// over half of the one before.
+constexpr float COINS_INSIDE = 5;
 
 constexpr Vec2 COST_ICON{-26, 0};
 constexpr Vec2 TIME_ICON{11, 0};
@@ -34,9 +34,15 @@ constexpr float TEXT_WIDTH = 76;
 ZProductButton::ZProductButton(ZFloor* floor, int tier)
     : ZButton("floor_focus_prod_button"), _floor(floor), _tier(tier) {
     addAt<Sprite>(PICTURE, floor->info().prodimgs[std::size_t(tier)]);
-    addAt<ZLabel>(NAME, floor->info().prods[std::size_t(tier)], anchors::LEFT)->shrinkToFit(80);
-    for (int coin = rules::coinsPerUnit(tier); coin-- > 0;)
-        addAt<Sprite>(FIRST_COIN - Vec2{0, COIN_STEP * float(coin)}, "coin");
+    const auto name = addAt<ZLabel>(NAME, floor->info().prods[std::size_t(tier)], anchors::LEFT);
+    float coinsLeft = width() / 2;
+    for (int coin = 0; coin < rules::coinsPerUnit(tier); ++coin) {
+        const auto sprite = add<Sprite>("coin", anchors::BOTTOM);
+        sprite->setPosition(width() / 2 - COINS_INSIDE - sprite->width() * float(coin) / 2,
+                            NAME.y + name->textRect().y);
+        coinsLeft = sprite->x() - sprite->width() / 2;
+    }
+    name->shrinkToFit(coinsLeft - NAME.x);
     addOffer();
 
     _progress = add<Node>();
