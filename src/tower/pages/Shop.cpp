@@ -30,6 +30,11 @@ std::string timeLeft(const CalendarEvent& season) {
     return PXUtils::secondsToString((end - localNow()) / TICKS_PER_SECOND) + " left!";
 }
 
+/// None for an item without a price, which cannot be bought.
+std::string_view priceIcon(int buxcost, int chipcost) {
+    return buxcost > 0 ? "bux_single" : chipcost > 0 ? "chip" : "";
+}
+
 } // namespace
 
 float Shop::nameY() {
@@ -87,7 +92,7 @@ void Shop::refresh() {
     if (isFree(item())) {
         _price->show("", "SWITCH");
     } else {
-        _price->show(item().buxcost > 0 ? "bux_single" : "chip", withThousands(item().buxcost + item().chipcost));
+        _price->show(priceIcon(item().buxcost, item().chipcost), withThousands(item().buxcost + item().chipcost));
     }
     const CalendarEvent* season = ZCalendar::CurrentEvent();
     _leftLbl->setText(season && item().holiday == season->name && !isFree(item()) ? timeLeft(*season) : "");
@@ -109,6 +114,7 @@ void Shop::HandlePurchaseButton() {
         installShown();
         return;
     }
+    if (item().buxcost <= 0 && item().chipcost <= 0) return;
     const bool inBux = item().buxcost > 0;
     const std::string question = fmt::format("Buy the \"{}\" {} for your tower for {} {}?", _nameLbl->text(), _noun,
                                              withThousands(item().buxcost + item().chipcost), inBux ? "bux" : "chips");
