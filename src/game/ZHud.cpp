@@ -113,6 +113,11 @@ void ZHud::RefreshClose() {
     _missionCont->setY(towerIsFree ? screen().halfHeight - MISSION_BELOW_TOP : 2 * screen().height);
 }
 
+Rect ZHud::closeArea() const {
+    const Vec2 corner = _closeButton->position();
+    return {corner.x - _closeButton->width(), corner.y, _closeButton->width(), _closeButton->height()};
+}
+
 void ZHud::ShowMission(std::string_view charId) {
     HideMission();
     _missionCharId = charId;

@@ -20,6 +20,8 @@ public:
 
     /// Shows the buttons that suit the page stack and the lift ride.
     void RefreshClose();
+    /// Where the close button lies, in points of the screen; a page keeps its own buttons out of it.
+    Rect closeArea() const;
     /// The shown coins a minute count towards this.
     void SetCPM(int cpm) { _realCPM = cpm; }
     /// Steps the shown amounts towards the true ones, or with `instant` sets the balances at once.

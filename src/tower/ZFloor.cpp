@@ -66,6 +66,7 @@ FloorSave ZFloor::toSave() const {
 }
 
 void ZFloor::tick() {
+    if (!_shaft->isVisible()) return;
     openForBusiness();
     // Offers and greetings wait until the player can attend to them.
     if (isOnStage() && !ZTowerPage::drivingElevator() && isConstructed()) {
@@ -94,6 +95,13 @@ void ZFloor::tick() {
     CheckPlayersClub();
     showStatus();
     showTimeLeft(secondsLeft);
+}
+
+void ZFloor::HideShaft() {
+    _shaft->setVisible(false);
+    _frame->setVisible(false);
+    ClearNote();
+    for (Node* person : _room->peopleLayer->children()) person->setVisible(false);
 }
 
 void ZFloor::openForBusiness() {

@@ -41,6 +41,9 @@ public:
     void TimeHack();
     /// Takes a minute off the construction, the order or the shortest stay. False when nothing is under way.
     bool takeMinuteOff();
+    /// Leaves the room alone in view, for a shop's preview: no shaft, walls, bar, note or people. Such a floor is
+    /// never updated again.
+    void HideShaft();
 
     std::int64_t ConstructionHurryCostBux() const { return rules::constructionRushPrice(_openDate - utcNow()); }
     void HurryConstruction();

@@ -101,10 +101,10 @@ private:
     void install(int id) override { ZTowerPage::instance->SwapLobby(make<ZFloor>(id)); }
 
     Ref<Node> makePreview(int id) const override {
-        const FloorInfo& lobby = ZFloorData::info[std::size_t(id)];
-        const auto room = make<Scenery>(lobby.background(), lobby.anims());
-        room->setX(-Storey::FloorWidth / 2);
-        return room;
+        const auto lobby = make<ZFloor>(id);
+        lobby->HideShaft();
+        lobby->setX(-Storey::FloorWidth / 2 * lobby->scale() - 1);
+        return lobby;
     }
 };
 
@@ -128,13 +128,18 @@ constexpr Tab TABS[] = {
 
 ZUpgradesMenu::ZUpgradesMenu(int page) {
     ZMission::reportVisit(GameScreen::Upgrades);
-    const float width = screen().width / float(_tabs.size());
+    // Side by side at their own widths from the left edge, on the bar along the bottom. On a screen too narrow to
+    // keep the row clear of the close button, the row stands on top of that button instead.
+    Vec2 corner{-screen().halfWidth, ZHud::marginBottom - screen().halfHeight};
     for (int index = 0; Ref<ZButton> & tab : _tabs) {
-        const Vec2 corner{width * float(index) - screen().halfWidth, ZHud::marginBottom - screen().halfHeight};
         tab = addButton(corner, TABS[index].element, [this, index] { showTab(index); });
         tab->setAnchor(anchors::BOTTOM_LEFT);
-        tab->sprite()->setWidth(width);
         tab->AddLabel(TABS[index++].caption);
+        corner.x += tab->width();
+    }
+    const Rect row{-screen().halfWidth, corner.y, corner.x + screen().halfWidth, _tabs[0]->height()};
+    if (const Rect close = ZHud::instance->closeArea(); row.overlaps(close)) {
+        for (ZButton* tab : _tabs) tab->setY(close.top());
     }
     showTab(page);
 }
