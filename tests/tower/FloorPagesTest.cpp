@@ -58,6 +58,40 @@ TEST(Floor, IsUpgradedAndMovedButNeverPastTheLobbyOrTheSlot) {
     EXPECT_THAT(game.log().sounds, Not(Contains("menuClick")));
 }
 
+TEST(Floor, AHeldMoveRepeatsSoonerAndSoonerUntilLetGo) {
+    Game game(busyTower(16));
+    ZFloor& moved = *ZPlayer::floors()[1];
+    game.openFloor(moved.floorId());
+    game.tapSprite("button_move");
+    const Vec2 up{-40, -90};
+    const struct {
+        const char* hold;
+        int frames;
+        /// Seconds after the press.
+        std::vector<double> moves;
+    } holds[] = {
+        {"a short press moves once", 25, {0}},
+        {"the first repeat comes after half a second, each next a tenth sooner, down to a tenth",
+         100,
+         {0, 0.5, 0.9, 1.2, 1.4, 1.5, 1.6}},
+        {"a new press starts again from half a second", 40, {0, 0.5}},
+    };
+    for (const auto& [hold, frames, moves] : holds) {
+        SCOPED_TRACE(hold);
+        int story = moved.story;
+        std::vector<double> seen;
+        for (int frame = 0; frame <= frames; ++frame) {
+            frame == 0 ? game.down(up) : game.frames(1);
+            if (std::exchange(story, moved.story) != moved.story) seen.push_back(frame / 60.0);
+        }
+        game.up(up);
+        game.play(1s);
+        EXPECT_EQ(moved.story, story) << "letting go stops it";
+        ASSERT_EQ(seen.size(), moves.size());
+        for (std::size_t move = 0; move < moves.size(); ++move) EXPECT_NEAR(seen[move], moves[move], 1.5 / 60);
+    }
+}
+
 TEST(Floor, IsBuiltForCoinsAndHurriedForBux) {
     Game game(towerWith({empty(HOTEL), empty(SLOTS), empty(SHOP)}));
     const std::int64_t price = ZTowerPage::NewFloorCost();
