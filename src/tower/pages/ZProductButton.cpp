@@ -18,6 +18,8 @@ constexpr Vec2 PICTURE{-36, -7};
 /// The coins that a unit sells for stand on the name's line, leftwards from this far inside the row's right edge, each
 /// over half of the one before.
 constexpr float COINS_INSIDE = 5;
+/// A name may run up to the coin itself: its picture is clear that far in from either side.
+constexpr float COIN_BLANK_EDGE = 2;
 
 constexpr Vec2 COST_ICON{-26, 0};
 constexpr Vec2 TIME_ICON{11, 0};
@@ -40,7 +42,7 @@ ZProductButton::ZProductButton(ZFloor* floor, int tier)
         const auto sprite = add<Sprite>("coin", anchors::BOTTOM);
         sprite->setPosition(width() / 2 - COINS_INSIDE - sprite->width() * float(coin) / 2,
                             NAME.y + name->textRect().y);
-        coinsLeft = sprite->x() - sprite->width() / 2;
+        coinsLeft = sprite->x() - sprite->width() / 2 + COIN_BLANK_EDGE;
     }
     name->shrinkToFit(coinsLeft - NAME.x);
     addOffer();
