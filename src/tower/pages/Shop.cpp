@@ -56,7 +56,7 @@ Shop::Shop(std::string_view noun, std::vector<int>& owned) : _noun(noun), _owned
     _nameLbl = addAt<ZLabel>({0, nameY()}, "");
 
     const Vec2 buyPlace{0, nameY() - BUY_BELOW_NAME};
-    addAt<ZLabel>(buyPlace, "installed");
+    _installedLbl = addAt<ZLabel>(buyPlace, "installed");
     _buyBtn = addButton(buyPlace, "dialog_button", &Shop::HandlePurchaseButton);
     _price = _buyBtn->add<PriceTag>();
     _leftLbl = addAt<ZLabel>(buyPlace - Vec2{0, TIME_LEFT_BELOW_BUY}, "", colors::GREEN, colors::CLEAR);
@@ -88,6 +88,7 @@ void Shop::refresh() {
     _preview->addChild(makePreview(item().id));
     _nameLbl->setText(item().name);
     _buyBtn->setVisible(item().id != installedId());
+    _installedLbl->setVisible(!_buyBtn->isVisible());
 
     if (isFree(item())) {
         _price->show("", "SWITCH");

@@ -62,6 +62,8 @@ private:
 
     Ref<Node> _preview;
     Ref<ZLabel> _nameLbl, _leftLbl;
+    /// Behind the buy button, and shown only without it.
+    Ref<ZLabel> _installedLbl;
     Ref<ZButton> _buyBtn;
     Ref<PriceTag> _price;
     unsigned _tick = 0;
