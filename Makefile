@@ -4,10 +4,11 @@
 # make bench    the benchmarks
 # make format   formats the code as `make test` wants it
 #
-# Each first installs what is missing from packages.txt.
+# Each first installs what is missing from packages.txt; test, format and check-format also from packages-test.txt.
 
 JOBS ?= $(shell nproc)
-PACKAGES := $(shell grep '^[a-z]' packages.txt)
+TESTING = $(filter test format check-format,$(MAKECMDGOALS))
+PACKAGES := $(shell grep -h '^[a-z]' packages.txt $(if $(TESTING),packages-test.txt))
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.cpp' -o -name '*.h')
 APT = $(if $(filter 0,$(shell id -u)),,sudo) env DEBIAN_FRONTEND=noninteractive apt-get -q
 
