@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "catalogue/ZElevatorData.h"
 #include "catalogue/ZFloorData.h"
@@ -68,6 +69,27 @@ TEST(Catalogue, EachSeasonalEventSellsALobbyALiftAndARoof) {
     EXPECT_THAT(holidaysOf(ZFloorData::info), ElementsAre(Pair(125, "Halloween"), Pair(129, "The Holidays")));
     EXPECT_THAT(holidaysOf(ZElevatorData::info), ElementsAre(Pair(13, "Halloween"), Pair(14, "The Holidays")));
     EXPECT_THAT(holidaysOf(ZRoofData::info), ElementsAre(Pair(36, "Halloween"), Pair(40, "The Holidays")));
+}
+
+TEST(Catalogue, FourRoofsHaveResidentsWhoBlinkAndYawn) {
+    std::map<int, std::vector<std::string_view>> residents;
+    for (const RoofInfo& roof : ZRoofData::info) {
+        for (const AnimationRecord& record : roof.anims()) {
+            const bool blink = record.element.starts_with("pipblink");
+            if (!blink && !record.element.starts_with("pipyawn")) continue;
+            SCOPED_TRACE(std::string(record.element) + " on " + std::string(roof.name));
+            residents[roof.id].push_back(record.element);
+            EXPECT_EQ(record.ftime, blink ? 0.25f : 1.0f);
+            EXPECT_EQ(record.loopdelay.min, blink ? 1 : 4);
+            EXPECT_EQ(record.loopdelay.max, blink ? 8 : 16);
+            EXPECT_EQ(record.frontlayer, roof.id != 1);
+        }
+    }
+    EXPECT_THAT(residents, ElementsAre(Pair(1, ElementsAre("pipblinkb", "pipblinkb", "pipblinkc", "pipblinkb")),
+                                       Pair(7, ElementsAre("pipblinkh", "pipyawnd", "pipblinkd")),
+                                       Pair(10, ElementsAre("pipblinkb", "pipyawnb", "pipblinkc", "pipblinkd")),
+                                       Pair(11, ElementsAre("pipblinkg"))));
+    EXPECT_EQ(ZRoofData::info[11].anims().size(), 1u);
 }
 
 } // namespace
