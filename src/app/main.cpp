@@ -21,7 +21,10 @@ void describeOptions(CLI::App& commandLine, DesktopOptions& options) {
     commandLine.add_option("link", options.link, "A lkzorvel:// link; it goes to the running game if there is one");
     commandLine.add_option("--data", options.dataFolder, "Where the tower is kept (default: ~/.local/share/zorvel)")
         ->type_name("DIR");
-    commandLine.add_option_function<std::string>("--size", setSize, "The window's size (default: 540x960)")
+    commandLine
+        .add_option_function<std::string>(
+            "--size", setSize,
+            "The window's size (default: the largest multiple of 180x320, up to 1080x1920, that fits the screen)")
         ->type_name("WxH");
     commandLine.add_flag("--editor", options.editor, "A development run, with the debug menu");
 }

@@ -10,7 +10,8 @@ namespace {
 constexpr int MIN_SIDE = 160;
 constexpr int MAX_SIDE = 8192;
 constexpr PixelSize SIZE_STEP{180, 320};
-constexpr int MAX_STEPS = 3;
+/// The game's display scale stops at 6, so a larger window would only show more of the tower, not show it larger.
+constexpr int MAX_STEPS = 6;
 
 std::optional<int> parseSide(std::string_view text) {
     int side = 0;

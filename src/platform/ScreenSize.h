@@ -10,7 +10,7 @@ namespace zorvel {
 /// Reads "540x960". None for any other text, and for a size too small for the game or too large to draw.
 std::optional<PixelSize> parseScreenSize(std::string_view text);
 
-/// 540×960, or the largest multiple of 180×320 that fits the display.
+/// The largest multiple of 180×320 that fits the display, from 180×320 to 1080×1920.
 PixelSize standardScreenSize(PixelSize display);
 
 } // namespace zorvel

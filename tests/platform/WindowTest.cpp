@@ -35,8 +35,9 @@ TEST(FramePacer, OversleepingDoesNotAddUpAndAStallIsLetGo) {
 
 TEST(ScreenSize, TheStandardOneFitsTheDisplay) {
     const std::pair<PixelSize, PixelSize> cases[] = {
-        {{3840, 2160}, {540, 960}}, {{1280, 960}, {540, 960}}, {{1280, 959}, {360, 640}},
-        {{400, 2000}, {360, 640}},  {{800, 600}, {180, 320}},  {{0, 0}, {180, 320}},
+        {{3840, 2160}, {1080, 1920}}, {{7680, 4320}, {1080, 1920}}, {{2560, 1600}, {900, 1600}},
+        {{1920, 1080}, {540, 960}},   {{1366, 768}, {360, 640}},    {{1280, 959}, {360, 640}},
+        {{400, 2000}, {360, 640}},    {{800, 600}, {180, 320}},     {{0, 0}, {180, 320}},
     };
     for (const auto& [display, screen] : cases) EXPECT_EQ(standardScreenSize(display), screen) << display.height;
 }

@@ -50,6 +50,17 @@ TEST_F(Desktop, AResizedWindowIsLetterboxedAndClicksFollow) {
     EXPECT_EQ(story(), "tap 100,200\ntap 270,480\nkey 65\nkey 8\nkey 10\nback\nkey 113\n");
 }
 
+TEST(DesktopSize, AFourKDisplayOpensTheLargestStandardWindow) {
+    VirtualDesktop fourK({3840, 2160});
+    TemporaryFolder data;
+    Process probe({PROBE_PROGRAM, data.path()});
+    ASSERT_TRUE(probe.prints("running\n")) << probe.errors();
+    ASSERT_TRUE(fourK.findWindow("Probe"));
+    EXPECT_EQ(fourK.windowSize(), (PixelSize{1080, 1920}));
+    fourK.pressCloseButton();
+    EXPECT_EQ(probe.exitCode(), 0) << probe.errors();
+}
+
 TEST_F(Desktop, EveryWayOfClosingPausesOnceAndSaves) {
     const std::function<void()> ways[] = {
         [&] { desktop.pressCloseButton(); },

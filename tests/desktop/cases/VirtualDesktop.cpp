@@ -19,7 +19,9 @@ void run(Process::Command command) {
 
 } // namespace
 
-VirtualDesktop::VirtualDesktop() : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset"}) {
+VirtualDesktop::VirtualDesktop(PixelSize screen)
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0",
+               std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24", "-noreset"}) {
     if (!_server.prints("\n")) throw std::runtime_error("Xvfb did not start: " + _server.errors());
     setenv("DISPLAY", (":" + std::to_string(std::stoi(_server.output()))).c_str(), true);
     _display = XOpenDisplay(nullptr);

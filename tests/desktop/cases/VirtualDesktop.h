@@ -13,7 +13,7 @@ namespace zorvel {
 /// its browser and notification service only take notes.
 class VirtualDesktop {
 public:
-    VirtualDesktop();
+    explicit VirtualDesktop(PixelSize screen = {1280, 1024});
     ~VirtualDesktop();
 
     /// Waits for the window that the other operations work on.
