@@ -112,7 +112,7 @@ void CasinoPage::showBet() {
 void CasinoPage::HandleChipCostButton() {
     if (isPlaying()) return;
     _animateBet = false;
-    _chipCostBtn->setScale(1);
+    if (_style.betTapRestoresSize) _chipCostBtn->setScale(1);
     _gameLvl = _gameLvl % HIGHEST_BET + 1;
     showBet();
 }

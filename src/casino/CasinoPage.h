@@ -32,6 +32,8 @@ protected:
         std::string_view baseArt;
         std::string_view animation;
         std::string_view startButton;
+        /// Whether a tap on the bet button ends its pulse at full size, or where the pulse was.
+        bool betTapRestoresSize = false;
     };
 
     CasinoPage(ZFloor* floor, const Style& style);

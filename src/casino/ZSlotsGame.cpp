@@ -32,9 +32,11 @@ bool isTutorialSpin() {
 } // namespace
 
 ZSlotsGame::ZSlotsGame(ZFloor* flr, bool freeplay)
-    : CasinoPage(
-          flr,
-          {.gameType = "Slots", .baseArt = "reelcover", .animation = "slots_animation", .startButton = "slotspin"}) {
+    : CasinoPage(flr, {.gameType = "Slots",
+                       .baseArt = "reelcover",
+                       .animation = "slots_animation",
+                       .startButton = "slotspin",
+                       .betTapRestoresSize = true}) {
     _icons.push_back(atlases().get(slotIconName(slots::WILD)));
     for (int icon = 1; icon < slots::MOST_ICONS; ++icon) {
         if (Element still = atlases().find(slotIconName(icon))) _icons.push_back(std::move(still));

@@ -53,6 +53,7 @@ struct Table {
     int floor;
     const char* startButton;
     int (*finish)(Game&);
+    bool betTapRestoresSize;
 
     friend void PrintTo(const Table& table, std::ostream* out) { *out << table.startButton; }
 };
@@ -60,7 +61,7 @@ struct Table {
 class Casino : public testing::TestWithParam<Table> {};
 
 TEST_P(Casino, PaysWhatTheScreenShowsTimesTheBet) {
-    const auto [floor, startButton, finish] = GetParam();
+    const auto [floor, startButton, finish, betTapRestoresSize] = GetParam();
     Game game(towerWith({stocked(floor)}));
     openGame(game, floor);
     game.tapSprite("bet");
@@ -78,7 +79,7 @@ TEST_P(Casino, PaysWhatTheScreenShowsTimesTheBet) {
 }
 
 TEST_P(Casino, TheDaysFirstPlayIsFreeAndTheNextNeedsAChip) {
-    const auto [floor, startButton, finish] = GetParam();
+    const auto [floor, startButton, finish, betTapRestoresSize] = GetParam();
     FloorSave casino = stocked(floor);
     --casino.lastFreePlayDay;
     Game game(penniless(towerWith({casino})));
@@ -96,9 +97,25 @@ TEST_P(Casino, TheDaysFirstPlayIsFreeAndTheNextNeedsAChip) {
     EXPECT_EQ(game.page(), "ZStockFloorInfo");
 }
 
+TEST_P(Casino, ATapOnTheBetEndsItsPulse) {
+    const Table table = GetParam();
+    Game game(towerWith({stocked(table.floor)}));
+    openGame(game, table.floor);
+    const auto betHeight = [&] { return game.findSprite("bet")->height; };
+    const float first = betHeight();
+    game.playUntil([&] { return betHeight() != first; });
+    const float smaller = std::min(first, betHeight()), larger = std::max(first, betHeight());
+    game.playUntil([&] { return betHeight() == smaller; });
+
+    game.tapSprite("bet");
+    game.play(2s);
+    EXPECT_EQ(betHeight(), table.betTapRestoresSize ? larger : smaller);
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, Casino,
-                         testing::Values(Table{POKER, "pokerdeal", finishPoker}, Table{SLOTS, "slotspin", finishSlots},
-                                         Table{BLACKJACK, "blackjack_deal", finishBlackjack}));
+                         testing::Values(Table{POKER, "pokerdeal", finishPoker, false},
+                                         Table{SLOTS, "slotspin", finishSlots, true},
+                                         Table{BLACKJACK, "blackjack_deal", finishBlackjack, false}));
 
 TEST(Poker, TheBetCannotBeRaisedOnceTheCardsAreSeen) {
     Game game(towerWith({stocked(POKER)}));
