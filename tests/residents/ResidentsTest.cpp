@@ -54,6 +54,34 @@ TEST(Resident, UnknownDreamJobsAreListedLast) {
     EXPECT_GT(game.findLabel("777 Slots").value().y, game.findLabel("???").value().y);
 }
 
+TEST(Resident, TheLongestNamesKeepClearOfCoinsAndSkillsOnANarrowScreen) {
+    int seed = 0;
+    for (int each = 1; each < 5000; ++each) {
+        const HomletTraits traits(each), longest(seed);
+        if (traits.firstName.size() + traits.lastName.size() > longest.firstName.size() + longest.lastName.size())
+            seed = each;
+    }
+    PlayerSave save = towerWith({empty(PIZZERIA)});
+    save.floors[0].slots[0] = {.resident = HomletSave{.seed = seed, .dreamFloorId = PIZZERIA},
+                               .vipType = VIPType::Applicant};
+    Game game(save, {.size = {320, 480}});
+    const HomletTraits traits(seed);
+    const std::string name = displayName(traits.firstName, traits.lastName);
+    const auto expectClear = [&](std::string_view where) {
+        const Rect label = game.findLabel(name).value();
+        for (const auto& [element, bounds] : game.see().sprites)
+            EXPECT_FALSE(element == "coin" && bounds.overlaps(label)) << where;
+        for (const auto& [text, bounds] : game.see().labels)
+            EXPECT_FALSE(!(bounds == label) && bounds.y == label.y && bounds.overlaps(label)) << where << " " << text;
+    };
+
+    game.openMenu("menu_pipbuilder");
+    expectClear("list");
+    game.tapLabel(name);
+    game.tapSprite("pip_focus_job_button");
+    expectClear("job bar");
+}
+
 TEST(Resident, IsDressedMadeTheAvatarAndEvicted) {
     Game game(towerWith({staffed(PIZZERIA)}));
     const Ref<ZHomlet> worker = game.floor(PIZZERIA).GuestAtBed(1);

@@ -35,31 +35,33 @@ Color dreamColor(const ZHomlet& hml) {
     return ZFloor::TypeColor(ZFloorData::info[std::size_t(hml.dreamFloorId)].type);
 }
 
-void addSkills(Node& parent, Vec2 first, const ZHomlet& hml) {
+void addSkills(Node& parent, Vec2 first, const ZHomlet& hml, Vec2 anchor) {
     for (const FloorType type : BUSINESS_TYPES) {
-        parent.addAt<ZLabel>(first, std::to_string(hml.SkillForType(type)), ZFloor::TypeColor(type));
+        parent.addAt<ZLabel>(first, std::to_string(hml.SkillForType(type)), anchor, ZFloor::TypeColor(type));
         first.x += SKILL_STEP;
     }
 }
 
-void addHireCost(Node& parent, Vec2 first, const ZHomlet& hml) {
+float addHireCost(Node& parent, Vec2 first, const ZHomlet& hml) {
+    float begins = first.x;
     for (std::int64_t left = hml.HireCost(); left > 0; left -= COINS_PER_ICON) {
-        parent.addAt<Sprite>(first, "coin");
+        begins = first.x - parent.addAt<Sprite>(first, "coin")->width() / 2;
         first.x -= COIN_STEP;
     }
+    return begins;
 }
 
-ZLabel* addDreamJob(Node& parent, Vec2 left, float width, const ZHomlet& hml) {
+ZLabel* addDreamJob(Node& parent, Vec2 left, float width, const ZHomlet& hml, Vec2 anchor) {
     const int golden = ZPlayer::DreamGoldStarsForFloor(hml.dreamFloorId);
     float used = 0;
     for (int index = 0; index < ZPlayer::DreamStarsForFloor(hml.dreamFloorId); ++index) {
-        const auto star = parent.addAt<Sprite>(left, index < golden ? "big_star" : "big_star_silver", anchors::LEFT);
+        const auto star = parent.addAt<Sprite>(left, index < golden ? "big_star" : "big_star_silver", anchor);
         star->setScale(0.5f);
         star->setX(left.x + 2 + float(index) * star->width() / 2);
         used = star->x() + star->width() - left.x;
     }
-    const auto name = parent.addAt<ZLabel>(left + Vec2{used, 0}, ZPlayer::DreamFloorName(hml.dreamFloorId),
-                                           anchors::LEFT, dreamColor(hml));
+    const auto name =
+        parent.addAt<ZLabel>(left + Vec2{used, 0}, ZPlayer::DreamFloorName(hml.dreamFloorId), anchor, dreamColor(hml));
     name->shrinkToFit(width - used);
     return name;
 }

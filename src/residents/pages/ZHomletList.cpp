@@ -19,8 +19,13 @@ constexpr std::string_view SORT_BUTTONS[] = {"sort_job", "sort_food",   "sort_re
 
 /// From the right end of a row's text.
 constexpr float SKILLS_X = -23;
-constexpr float HIRE_COST_X = SKILLS_X - 7;
-constexpr float DREAM_ALPHA = 0.6f;
+/// From the food skill.
+constexpr Vec2 HIRE_COST{-6, -1};
+constexpr float DREAM_ALPHA = 0.4f;
+
+/// From the bar's bottom left corner, which stands this far left of the screen.
+constexpr float HIRING_BAR_X = -15;
+constexpr Vec2 HIRING_FLOOR{17, 12};
 
 struct Listed {
     ZHomlet* resident;
@@ -72,16 +77,17 @@ void ZHomletList::addSortButtons() {
     strip->setPosition(-screen().halfWidth, screen().halfHeight - _list->marginTop);
     addChild(strip);
 
-    const float step = screen().width / float(std::size(SORT_BUTTONS));
+    Vec2 place = strip->position();
     for (int index = 0; const std::string_view element : SORT_BUTTONS) {
-        const auto mode = Sort(index);
-        const auto button = addAt<ZButton>(strip->position() + Vec2{step * (float(index++) + 0.5f), 0}, element);
-        button->setAnchorY(1);
+        const auto mode = Sort(index++);
+        const auto button = addAt<ZButton>(place, element);
+        button->setAnchor(anchors::TOP_LEFT);
         button->setColor(mode == _sortMode ? colors::WHITE : colors::GREY);
         button->SignalPress.connect(this, [this, mode] {
             if (mode != _sortMode) ZGame::replacePage(make<ZHomletList>(_hiringFloor, mode));
         });
         strip->setHeight(button->height());
+        place.x += button->width();
     }
     _list->marginTop += strip->height();
 }
@@ -89,17 +95,20 @@ void ZHomletList::addSortButtons() {
 /// The upper half of the bar that the job list shows whole.
 void ZHomletList::addHiringBar() {
     const auto bar = add<Sprite>("pip_list_preview", anchors::BOTTOM_LEFT);
-    bar->setPosition(-18 - screen().halfWidth, _list->marginBottom - screen().halfHeight - bar->height() / 2);
-    bar->addAt<ZLabel>({20, 12}, _hiringFloor->name(), anchors::BOTTOM_LEFT, ZFloor::TypeColor(_hiringFloor->ftype()));
+    bar->setPosition(HIRING_BAR_X - screen().halfWidth, _list->marginBottom - screen().halfHeight - bar->height() / 2);
+    bar->addAt<ZLabel>(HIRING_FLOOR, _hiringFloor->name(), anchors::BOTTOM_LEFT,
+                       ZFloor::TypeColor(_hiringFloor->ftype()));
     _list->marginBottom += bar->height() / 2;
 }
 
 void ZHomletList::addResident(ZHomlet* hml, const ZFloor& floor) {
     ZListItem& row = *addRow([this, tapped = Ref(hml)] { itemClicked(tapped); });
     addFigure(row, hml->Clone());
-    row.addAt<ZLabel>({textLeft(), UPPER_LINE}, hml->name(), anchors::LEFT);
-    addSkills(row, {textRight() + SKILLS_X, UPPER_LINE}, *hml);
-    addHireCost(row, {textRight() + HIRE_COST_X, UPPER_LINE}, *hml);
+    const auto name = row.addAt<ZLabel>({textLeft(), UPPER_LINE}, hml->name(), anchors::LEFT);
+    const Vec2 skills{textRight() + SKILLS_X, UPPER_LINE};
+    addSkills(row, skills, *hml);
+    // The longest names would run under the coins of a narrow screen.
+    name->shrinkToFit(addHireCost(row, skills + HIRE_COST, *hml) - textLeft());
 
     const std::string_view employer = floor.ftype() == FloorType::Lobby ? "Applicant" : floor.name();
     const auto job =

@@ -9,17 +9,19 @@
 namespace zorvel {
 namespace {
 
-/// From the bar's bottom left corner.
+/// From the bar's bottom left corner; the texts stand on these lines.
 constexpr Vec2 FIGURE{9, 2};
-constexpr Vec2 NAME{17, 16.5f};
-constexpr Vec2 DREAM_JOB{17, 7.5f};
+constexpr Vec2 NAME{17, 12};
+constexpr Vec2 DREAM_JOB{17, 4};
 constexpr float DREAM_JOB_WIDTH = 106;
-constexpr Vec2 SKILLS{101, NAME.y};
+constexpr Vec2 SKILLS{95, NAME.y};
+/// Short of the first skill, which is a digit wide.
+constexpr float NAME_WIDTH = SKILLS.x - NAME.x - 5;
 
-/// From the right end of a row's text.
-constexpr Vec2 FIRST_WORKER{-34, 5};
-constexpr float WORKER_STEP = 14;
-constexpr Vec2 SKILL_UNDER_WORKER{0, -9.5f};
+/// From the right end of a row.
+constexpr Vec2 FIRST_WORKER{-45, 3.5f};
+constexpr float WORKER_STEP = 16;
+constexpr Vec2 SKILL_UNDER_WORKER{0, -7};
 
 constexpr int PAGES_TO_CLOSE = 3;
 
@@ -41,9 +43,9 @@ void ZJobsList::addResidentBar() {
     const auto figure = _pip->Clone();
     figure->setPosition(FIGURE);
     bar->addChild(figure);
-    bar->addAt<ZLabel>(NAME, _pip->name(), anchors::LEFT);
-    addDreamJob(*bar, DREAM_JOB, DREAM_JOB_WIDTH, *_pip);
-    addSkills(*bar, SKILLS, *_pip);
+    bar->addAt<ZLabel>(NAME, _pip->name(), anchors::BOTTOM_LEFT)->shrinkToFit(NAME_WIDTH);
+    addDreamJob(*bar, DREAM_JOB, DREAM_JOB_WIDTH, *_pip, anchors::BOTTOM_LEFT);
+    addSkills(*bar, SKILLS, *_pip, anchors::BOTTOM);
     _list->marginBottom += bar->height();
 }
 
@@ -54,13 +56,12 @@ void ZJobsList::addFloor(ZFloor* floor) {
                   }));
     });
     const Color color = ZFloor::TypeColor(floor->ftype());
-    row.addAt<Sprite>({9 - screen().halfWidth, 0}, floor->info().prodimgs.back());
     row.addAt<ZLabel>({textLeft(), UPPER_LINE}, floor->name(), anchors::LEFT);
     row.addAt<ZLabel>({textLeft(), LOWER_LINE}, ZFloor::TypeString(floor->ftype()), anchors::LEFT, color);
 
     for (int slot = 0; slot < floor->slotCount(); ++slot) {
         const ZHomlet* worker = floor->GuestAtBed(slot);
-        const Vec2 place = FIRST_WORKER + Vec2{textRight() + WORKER_STEP * float(slot), 0};
+        const Vec2 place = FIRST_WORKER + Vec2{screen().halfWidth + WORKER_STEP * float(slot), 0};
         const auto icon = row.addAt<Sprite>(place, "tiny_pip_icon");
         icon->setColor(!worker                                    ? colors::BLACK
                        : worker->dreamFloorId == floor->floorId() ? colors::YELLOW
