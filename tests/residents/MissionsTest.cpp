@@ -84,6 +84,19 @@ TEST(Mission, EverySpeechStaysClearOfWhatIsAboveIt) {
     const FloorInfo& longest = *std::ranges::max_element(ZFloorData::info, {}, [](const FloorInfo& floor) {
         return floor.type == FloorType::Lobby ? 0 : floor.name.size();
     });
+    // A done speech opens with two blank lines, which may lie under the frame of what was wanted.
+    const auto expectClearOfTheFrame = [&](const MissionRow& row) {
+        const Sight sight = game.see();
+        const auto frame = std::ranges::find(sight.sprites, "mission_item", &Sight::Item::name);
+        if (frame == sight.sprites.end()) return;
+        const auto bubble = std::ranges::find(sight.sprites, "mission_speech", &Sight::Item::name);
+        const auto speech =
+            std::ranges::find_if(sight.labels, [](const auto& label) { return label.name.starts_with("\n\n"); });
+        ASSERT_NE(speech, sight.labels.end()) << row.text;
+        const float lineHeight = speech->bounds.height / float(std::ranges::count(speech->name, '\n') + 1);
+        EXPECT_LE(speech->bounds.top() - 2 * lineHeight, frame->bounds.y) << row.text;
+        EXPECT_TRUE(bubble->bounds.top() <= frame->bounds.y || bubble < frame) << row.text;
+    };
     for (const auto rows : {regularMissionRows(), tutorialMissionRows(), tipMissionRows()}) {
         for (const MissionRow& row : rows) {
             const auto mission = make<ZMission>(row);
@@ -91,6 +104,12 @@ TEST(Mission, EverySpeechStaysClearOfWhatIsAboveIt) {
             ZGame::replacePage(make<ZMissionInfo>(mission));
             const auto wanted = game.findSprite("mission_item");
             EXPECT_LE(game.findSprite("mission_speech")->top(), wanted ? wanted->y : 108) << row.text;
+
+            if (mission->mType != MissionType::GiveMoney) {
+                mission->completed = true;
+                ZGame::replacePage(make<ZMissionInfo>(mission));
+                expectClearOfTheFrame(row);
+            }
             game.frames(1);
         }
     }

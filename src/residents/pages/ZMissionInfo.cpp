@@ -12,15 +12,15 @@
 namespace zorvel {
 namespace {
 
-constexpr float WANTED_FRAME_Y = 80;
-constexpr float WANTED_Y = 66;
-constexpr float TALLEST_ENLARGED = 20;
-constexpr float COUNTER_Y = 59.5f;
+constexpr float WANTED_FRAME_Y = 78;
+constexpr float WANTED_Y = 64;
+constexpr float WANTED_SCALE = 2;
+constexpr float COUNTER_Y = 57.5f;
 
-constexpr float GIVER_Y = -50;
+constexpr float GIVER_Y = -52;
 constexpr float GIVER_SCALE = 1.5f;
-constexpr float NAME_Y = GIVER_Y - 5.5f;
-constexpr float SPEECH_Y = -14;
+constexpr float NAME_Y = GIVER_Y - 4;
+constexpr float SPEECH_Y = -16;
 /// The giver stands this much higher where the page has the room.
 constexpr float GIVER_RISE = 20;
 
@@ -37,15 +37,16 @@ std::string counterText(const ZMission& mission) {
 
 std::string speechText(const ZMission& mission) {
     if (!mission.completed || mission.mType == MissionType::GiveMoney) return mission.DisplayText();
-    return "\n" + ZCharacterTable::instance->characterById(mission.charId)->missionComplete + "\n";
+    return "\n\n" + ZCharacterTable::instance->characterById(mission.charId)->missionComplete + "\n \n\n";
 }
 
 } // namespace
 
 ZMissionInfo::ZMissionInfo(ZMission* m) : _mission(m) {
     addMenuBackground(false);
-    if (m->isCounted()) addWanted();
     addGiver();
+    // Over the speech: the blank lines that open a completed one reach under the frame, and would cover its counter.
+    if (m->isCounted()) addWanted();
     if (m->completed) {
         addCollectButton();
         return;
@@ -68,12 +69,11 @@ void ZMissionInfo::addWanted() {
     if (_mission->mType == MissionType::FindProps) {
         const auto prop = make<FASprite>(_mission->PropElem(), _mission->PropFrameTime());
         prop->setAnchorY(0);
-        prop->setScale(prop->height() > TALLEST_ENLARGED ? 1 : 2);
         wanted = prop;
     } else {
         wanted = ZHomlet::stranger(_mission->propStr);
-        wanted->setScale(2);
     }
+    wanted->setScale(WANTED_SCALE);
     wanted->setY(WANTED_Y);
     addChild(wanted);
 }
