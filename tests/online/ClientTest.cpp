@@ -195,6 +195,15 @@ TEST_F(Client, ABrokenServerEndsInErrorDialogsAndLeavesTheTowerAlone) {
     }
 }
 
+TEST(AccountPage, EachPolicyButtonOpensItsOwnPage) {
+    Game game(member(), {.size = {320, 480}});
+    game.openMenu("menu_cloud");
+    game.log();
+    game.tapLabel("Pelltrix Data Policy");
+    game.tapLabel("Engine Data Policy");
+    EXPECT_THAT(game.log().urls, ElementsAre(settings::POLICY_URL, settings::ENGINE_POLICY_URL));
+}
+
 TEST_F(Client, AnIdentityThatWouldCutTheSaveIsRefused) {
     answerWith({{"player_id", "P1"}, {"player_ss", "[p_coin]"}});
     Game game(towerWith({}), options());

@@ -13,11 +13,13 @@ namespace zorvel {
 namespace {
 
 constexpr float CLOUD_Y = 107;
-constexpr float CAPTION_Y = 84, AVATAR_Y = 78, CODE_Y = 67;
-constexpr float EMAIL_CAPTION_Y = 50, EMAIL_Y = 36, ACTIVATE_Y = 38;
-constexpr float SPEECH_Y = -36, GUIDE_Y = -78;
-constexpr Vec2 POLICY{38, -66};
-constexpr Vec2 VERSION{-60, -88}, TAP_COUNT{60, -88};
+constexpr float CAPTION_Y = 80, AVATAR_Y = 76, CODE_Y = 63;
+constexpr float EMAIL_CAPTION_Y = 43, EMAIL_Y = 26, ACTIVATE_Y = 33;
+constexpr float SPEECH_Y = -40, GUIDE_Y = -85;
+constexpr Vec2 POLICY{40, GUIDE_Y};
+constexpr float POLICY_SCALE = 0.5f;
+constexpr Vec2 VERSION{-8, -98}, TAP_COUNT{-8, -102};
+constexpr float FOOTNOTE_SCALE = 0.5f;
 
 /// When the last activation e-mail was sent.
 constexpr std::string_view EMAIL_SENT_KEY = "act_email_sent";
@@ -84,14 +86,18 @@ void ZSyncPage::addFooter() {
     const auto addPolicy = [this](float x, std::string_view text, std::string_view url) {
         const auto button = addButton({x, POLICY.y}, "dialog_button", [url] { host().openUrl(url); });
         button->sprite()->setVisible(false);
-        button->AddLabel(text)->shrinkToFit(button->width() - 10);
+        const auto label = button->AddLabel(text);
+        label->setScale(1);
+        button->sprite()->setWidth(label->textWidth());
+        button->setScale(POLICY_SCALE);
     };
-    addPolicy(-POLICY.x, "Pelltrix\nData Policy", settings::POLICY_URL);
-    addPolicy(POLICY.x, "Pelltrix\nEngine\nData Policy", settings::ENGINE_POLICY_URL);
+    addPolicy(-POLICY.x, "Pelltrix Data Policy", settings::POLICY_URL);
+    addPolicy(POLICY.x, "Engine Data Policy", settings::ENGINE_POLICY_URL);
 
-    addAt<ZLabel>(VERSION, "sv. " + std::to_string(PXSync::saveVersion()), anchors::BOTTOM_LEFT)->setAlpha(0.5f);
-    _tpLbl = addAt<ZLabel>(TAP_COUNT, "", anchors::BOTTOM_RIGHT);
-    _tpLbl->setAlpha(0.5f);
+    addAt<ZLabel>(VERSION, "sv. " + std::to_string(PXSync::saveVersion()), anchors::BOTTOM_LEFT)
+        ->setScale(FOOTNOTE_SCALE);
+    _tpLbl = addAt<ZLabel>(TAP_COUNT, "", anchors::BOTTOM_LEFT);
+    _tpLbl->setScale(FOOTNOTE_SCALE);
 }
 
 void ZSyncPage::Update() {
