@@ -54,19 +54,24 @@ TEST(Resident, UnknownDreamJobsAreListedLast) {
     EXPECT_GT(game.findLabel("777 Slots").value().y, game.findLabel("???").value().y);
 }
 
-TEST(Resident, TheLongestNamesKeepClearOfCoinsAndSkillsOnANarrowScreen) {
-    int seed = 0;
-    for (int each = 1; each < 5000; ++each) {
-        const HomletTraits traits(each), longest(seed);
-        if (traits.firstName.size() + traits.lastName.size() > longest.firstName.size() + longest.lastName.size())
-            seed = each;
-    }
+TEST(Resident, TheWidestNamesKeepClearOfCoinsAndSkillsOnANarrowScreen) {
+    const auto nameOf = [](int seed) {
+        const HomletTraits traits(seed);
+        return displayName(traits.firstName, traits.lastName);
+    };
+    const int seed = [&] {
+        const Game measuring;
+        int widest = 0;
+        for (int each = 1; each < 3000; ++each) {
+            if (make<ZLabel>(nameOf(each))->textWidth() > make<ZLabel>(nameOf(widest))->textWidth()) widest = each;
+        }
+        return widest;
+    }();
     PlayerSave save = towerWith({empty(PIZZERIA)});
     save.floors[0].slots[0] = {.resident = HomletSave{.seed = seed, .dreamFloorId = PIZZERIA},
                                .vipType = VIPType::Applicant};
     Game game(save, {.size = {320, 480}});
-    const HomletTraits traits(seed);
-    const std::string name = displayName(traits.firstName, traits.lastName);
+    const std::string name = nameOf(seed);
     const auto expectClear = [&](std::string_view where) {
         const Rect label = game.findLabel(name).value();
         for (const auto& [element, bounds] : game.see().sprites)

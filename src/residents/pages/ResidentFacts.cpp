@@ -42,13 +42,11 @@ void addSkills(Node& parent, Vec2 first, const ZHomlet& hml, Vec2 anchor) {
     }
 }
 
-float addHireCost(Node& parent, Vec2 first, const ZHomlet& hml) {
-    float begins = first.x;
+void addHireCost(Node& parent, Vec2 first, const ZHomlet& hml) {
     for (std::int64_t left = hml.HireCost(); left > 0; left -= COINS_PER_ICON) {
-        begins = first.x - parent.addAt<Sprite>(first, "coin")->width() / 2;
+        parent.addAt<Sprite>(first, "coin");
         first.x -= COIN_STEP;
     }
-    return begins;
 }
 
 ZLabel* addDreamJob(Node& parent, Vec2 left, float width, const ZHomlet& hml, Vec2 anchor) {

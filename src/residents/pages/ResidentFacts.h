@@ -17,9 +17,8 @@ inline constexpr FloorType BUSINESS_TYPES[] = {FloorType::Food, FloorType::Retai
 Color dreamColor(const ZHomlet& hml);
 /// The four skills in their colours, from `first` to the right, each anchored there by `anchor`.
 void addSkills(Node& parent, Vec2 first, const ZHomlet& hml, Vec2 anchor = anchors::CENTRE);
-/// Up to five coins that say how dear the resident is to hire, from `first` to the left. Gives the x where the
-/// leftmost coin begins, or `first.x` when there is none.
-float addHireCost(Node& parent, Vec2 first, const ZHomlet& hml);
+/// Up to five coins that say how dear the resident is to hire, from `first` to the left.
+void addHireCost(Node& parent, Vec2 first, const ZHomlet& hml);
 /// The stars of those who already have the resident's dream job, then its name, within `width` from `left`. `anchor`
 /// says which height of theirs stands on `left`.
 ZLabel* addDreamJob(Node& parent, Vec2 left, float width, const ZHomlet& hml, Vec2 anchor = anchors::LEFT);

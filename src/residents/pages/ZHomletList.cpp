@@ -104,11 +104,10 @@ void ZHomletList::addHiringBar() {
 void ZHomletList::addResident(ZHomlet* hml, const ZFloor& floor) {
     ZListItem& row = *addRow([this, tapped = Ref(hml)] { itemClicked(tapped); });
     addFigure(row, hml->Clone());
-    const auto name = row.addAt<ZLabel>({textLeft(), UPPER_LINE}, hml->name(), anchors::LEFT);
+    row.addAt<ZLabel>({textLeft(), UPPER_LINE}, hml->name(), anchors::LEFT);
     const Vec2 skills{textRight() + SKILLS_X, UPPER_LINE};
     addSkills(row, skills, *hml);
-    // The longest names would run under the coins of a narrow screen.
-    name->shrinkToFit(addHireCost(row, skills + HIRE_COST, *hml) - textLeft());
+    addHireCost(row, skills + HIRE_COST, *hml);
 
     const std::string_view employer = floor.ftype() == FloorType::Lobby ? "Applicant" : floor.name();
     const auto job =

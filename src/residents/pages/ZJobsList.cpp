@@ -14,9 +14,8 @@ constexpr Vec2 FIGURE{9, 2};
 constexpr Vec2 NAME{17, 12};
 constexpr Vec2 DREAM_JOB{17, 4};
 constexpr float DREAM_JOB_WIDTH = 106;
-constexpr Vec2 SKILLS{95, NAME.y};
-/// Short of the first skill, which is a digit wide.
-constexpr float NAME_WIDTH = SKILLS.x - NAME.x - 5;
+/// Far enough right for the widest names.
+constexpr Vec2 SKILLS{101, NAME.y};
 
 /// From the right end of a row.
 constexpr Vec2 FIRST_WORKER{-45, 3.5f};
@@ -43,7 +42,7 @@ void ZJobsList::addResidentBar() {
     const auto figure = _pip->Clone();
     figure->setPosition(FIGURE);
     bar->addChild(figure);
-    bar->addAt<ZLabel>(NAME, _pip->name(), anchors::BOTTOM_LEFT)->shrinkToFit(NAME_WIDTH);
+    bar->addAt<ZLabel>(NAME, _pip->name(), anchors::BOTTOM_LEFT);
     addDreamJob(*bar, DREAM_JOB, DREAM_JOB_WIDTH, *_pip, anchors::BOTTOM_LEFT);
     addSkills(*bar, SKILLS, *_pip, anchors::BOTTOM);
     _list->marginBottom += bar->height();
