@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Sprite.h"
 
@@ -15,6 +16,9 @@ public:
     void setText(std::string text) { _text = std::move(text); }
     /// In the label's own space.
     Rect textRect() const;
+    /// In the label's own space, one rectangle a line that shows any sign, tightly around its signs: neighbouring
+    /// lines do not meet, as their line boxes do.
+    std::vector<Rect> inkLines() const;
 
 protected:
     void draw(QuadBatch& batch, const Placement& placement) const override;

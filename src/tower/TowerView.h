@@ -20,6 +20,8 @@ public:
 
     /// Glides until the height `towery` shows just above the note bar.
     void setZoomY(float towery);
+    /// Holds everything that scrolls.
+    const Node& scrolled() const { return *_floorCont; }
 
 protected:
     TowerView(int liftId, int roofId);

@@ -28,6 +28,17 @@ struct Sight {
     std::vector<Item> sprites;
 };
 
+/// A label's text as it is drawn: a rectangle around the signs of each line, as much of it as shows. A list's rows
+/// show only between the bars that stand over its ends; nothing shows behind a shade of half opacity or more that
+/// covers the whole screen, nor a line that a button of a page drawn over it covers whole. The HUD's buttons hide
+/// nothing, so that what lies under them is found.
+struct Writing {
+    std::string text;
+    std::vector<Rect> lines;
+    /// In a list's row or in a tower, and so moved by scrolling.
+    bool scrolls = false;
+};
+
 /// Plays the real game on the headless host. Positions are points from the screen's centre, y upwards. There can be
 /// one at a time; destroying it without `quit` is what killing the process would be.
 class Driver {
@@ -62,6 +73,8 @@ public:
     bool isRunning() const { return !_closed && !_host->quitRequested(); }
 
     Sight see() const;
+    /// The labels that `see` lists, in the same order.
+    std::vector<Writing> writing() const;
     /// The save text as it would be written now.
     std::string save() const;
     /// What the host has been asked since the last call.
