@@ -3,6 +3,8 @@
 // between two lines does not count.
 #include <fmt/core.h>
 
+#include "catalogue/ZElevatorData.h"
+#include "catalogue/ZRoofData.h"
 #include "engine/Screen.h"
 #include "feed/ZCHPost.h"
 #include "game/ZGame.h"
@@ -10,6 +12,9 @@
 #include "residents/ZMission.h"
 #include "support/Game.h"
 #include "sync/LocalSync.h"
+#include "tower/pages/ZHotelFloorInfo.h"
+#include "tower/pages/ZLobbyFloorInfo.h"
+#include "tower/pages/ZStockFloorInfo.h"
 #include "tower/pages/ZUpgradesMenu.h"
 
 namespace zorvel {
@@ -25,20 +30,21 @@ std::string quoted(const std::string& text) {
     return "\"" + replaceAll(text, "\n", "|") + "\"";
 }
 
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y && inner.top() <= outer.top();
+bool onScreen(const Rect& line, bool scrolls) {
+    const Rect all = screen().rect();
+    return line.x >= all.x && line.right() <= all.right() && (scrolls || (line.y >= all.y && line.top() <= all.top()));
 }
 
 /// One line for each line of text that lies under the close button or off the screen, and for each two that meet.
-/// What scrolls may pass under the button and off the screen: a list runs down to the HUD's bar, a tower is taller than
-/// the screen.
+/// What scrolls may pass under the button and off the top or bottom: a list runs down to the HUD's bar, a tower is
+/// taller than the screen.
 std::vector<std::string> collisions(const Game& game) {
     std::vector<std::string> found;
     const std::vector<Writing> labels = game.writing();
     const std::optional<Rect> close = game.findSprite("hud_close");
     for (auto label = labels.begin(); label != labels.end(); ++label) {
         for (const Rect& line : label->lines) {
-            if (!label->scrolls && !inside(line, screen().rect()))
+            if (!onScreen(line, label->scrolls))
                 found.push_back(quoted(label->text) + " at " + describe(line) + " runs off the screen");
             if (close && !label->scrolls && line.overlaps(*close))
                 found.push_back(quoted(label->text) + " at " + describe(line) + " lies under CLOSE at " +
@@ -290,6 +296,55 @@ TEST_P(Layout, KeepsTextClear) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, Layout, testing::ValuesIn(everyPageAtEverySize()),
                          [](const auto& info) { return info.param.name(); });
+
+/// The same rules for what the catalogues bring: every floor's name and products, every shop item's name and price.
+class CatalogueText : public testing::TestWithParam<PixelSize> {
+protected:
+    /// Adds the collisions on the screen, each after that name.
+    void note(const Game& game, const std::string& name) {
+        for (const std::string& collision : collisions(game)) report += "\n  " + name + ": " + collision;
+    }
+
+    std::string report;
+};
+
+TEST_P(CatalogueText, EveryFloorsPageKeepsTextClear) {
+    Game game(busyTower(), {.size = GetParam()});
+    game.dismissDialogs();
+    for (ZFloor* floor : ZPlayer::floors()) {
+        if (floor->ftype() == FloorType::None) continue;
+        if (floor->ftype() == FloorType::Lobby) {
+            ZGame::PushPage(make<ZLobbyFloorInfo>(floor));
+        } else if (floor->ftype() == FloorType::Hotel) {
+            ZGame::PushPage(make<ZHotelFloorInfo>(floor));
+        } else {
+            ZGame::PushPage(make<ZStockFloorInfo>(floor));
+        }
+        game.frames(2);
+        note(game, std::string(floor->name()));
+        ZGame::PopPage();
+    }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+TEST_P(CatalogueText, EveryShopItemKeepsTextClear) {
+    Game game(tower(), {.size = GetParam()});
+    game.dismissDialogs();
+    const std::size_t counts[] = {ZElevatorData::info.size(), ZRoofData::info.size(),
+                                  ZPlayer::FloorInfosWithType(FloorType::Lobby).size()};
+    for (int tab = 0; tab < 3; ++tab) {
+        openUpgrades(game, tab);
+        for (std::size_t item = 0; item < counts[tab]; ++item) {
+            game.frames(2);
+            note(game, fmt::format("tab {} item {}", tab, item));
+            game.tapSprite("arrow_button", [](const Rect& arrow) { return arrow.x > 0; });
+        }
+    }
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CatalogueText, testing::ValuesIn(SIZES),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 } // namespace
 } // namespace zorvel
