@@ -70,6 +70,28 @@ TEST_F(Drawing, AMissingPictureIsInvisibleAndRecorded) {
     EXPECT_THAT(machine->takeLog().missing, ElementsAre("no such picture", "Atlases/none"));
 }
 
+TEST_F(Drawing, ALabelsInkHoldsEverySignAndLinesDoNotMeet) {
+    const auto label = stage.add<Label>("Ag,\n-.");
+    const std::vector<Rect> ink = label->inkLines();
+    ASSERT_EQ(ink.size(), 2u);
+    EXPECT_LT(ink[1].top(), ink[0].y);
+
+    std::array<bool, 2> lit{};
+    const Image image = machine->screenshot(*this);
+    const Rect text = label->textRect();
+    for (float x = text.x; x < text.right(); ++x) {
+        for (float y = text.y; y < text.top(); ++y) {
+            const Vec2 point{x + 0.5f, y + 0.5f};
+            const Vec2 pixel = screen().toPixels()(point);
+            if (image.pixels[std::size_t(int(pixel.y) * image.width + int(pixel.x))].r == 0) continue;
+            const auto line = std::ranges::find_if(ink, [&](const Rect& rect) { return rect.contains(point); });
+            ASSERT_NE(line, ink.end()) << "a sign is drawn at " << x << ", " << y;
+            lit[std::size_t(line - ink.begin())] = true;
+        }
+    }
+    EXPECT_THAT(lit, ElementsAre(true, true));
+}
+
 using Tweening = SceneFixture;
 
 TEST_F(Tweening, ANewTweenTakesOverAPropertyAndTimersNeverClash) {

@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "feed/ZCHPost.h"
 #include "game/ZGame.h"
+#include "game/ZHud.h"
 #include "residents/MissionRows.h"
 #include "residents/ZMission.h"
 #include "support/Game.h"
@@ -172,6 +173,36 @@ public:
 private:
     LocalSync _service{NOON};
 };
+
+/// What the labels of that text draw; none when there is no such label.
+std::vector<Rect> inkOf(const Game& game, std::string_view text) {
+    std::vector<Rect> lines;
+    for (const Writing& label : game.writing()) {
+        if (label.text == text) lines.insert(lines.end(), label.lines.begin(), label.lines.end());
+    }
+    return lines;
+}
+
+TEST(Writing, IsWhatCanBeRead) {
+    Game game(tower());
+    game.dismissDialogs();
+    EXPECT_THAT(inkOf(game, "PIZZA ROMA"), Not(IsEmpty()));
+
+    openOffer(game, 0);
+    EXPECT_THAT(inkOf(game, "PIZZA ROMA"), IsEmpty()) << "in the tower, behind the shop's shade";
+    EXPECT_THAT(inkOf(game, "INSTALLED"), IsEmpty()) << "under the buy button";
+    EXPECT_THAT(inkOf(game, "1,000"), Not(IsEmpty()));
+
+    game.openMenu("menu_pipbuilder");
+    const float barTop = ZHud::marginBottom - screen().halfHeight;
+    int rows = 0;
+    for (const Writing& label : game.writing()) {
+        if (!label.scrolls) continue;
+        ++rows;
+        for (const Rect& line : label.lines) EXPECT_GE(line.y, barTop) << label.text;
+    }
+    EXPECT_GT(rows, 0);
+}
 
 struct Page {
     const char* name;

@@ -172,7 +172,7 @@ std::vector<Writing> Driver::writing() const {
         [&](const Sprite& sprite, const Placement& placement, const Rect& bounds) {
             if (placement.alpha * sprite.color().a < 0.5f) return;
             if (contains(bounds, screen().rect())) {
-                // A shade over the screen: what lies behind it is too dark to read.
+                // A shade or backdrop over the whole screen: what lies behind it cannot be read.
                 for (auto& behind : labels) behind.first.lines.clear();
             } else if (isButtonFace(sprite) && !inHud(sprite)) {
                 covers.push_back(bounds);
@@ -182,10 +182,8 @@ std::vector<Writing> Driver::writing() const {
     std::vector<Writing> shown;
     for (auto& [writing, before] : labels) {
         std::erase_if(writing.lines, [&, before = before](const Rect& line) {
-            const bool hid = std::any_of(covers.begin() + std::ptrdiff_t(before), covers.end(),
-                                         [&](const Rect& cover) { return contains(cover, line); });
-            if (hid) fprintf(stderr, "HIDDEN %s\n", writing.text.c_str());
-            return hid;
+            return std::any_of(covers.begin() + std::ptrdiff_t(before), covers.end(),
+                               [&](const Rect& cover) { return contains(cover, line); });
         });
         shown.push_back(std::move(writing));
     }

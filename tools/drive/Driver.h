@@ -29,9 +29,9 @@ struct Sight {
 };
 
 /// A label's text as it is drawn: a rectangle around the signs of each line, as much of it as shows. A list's rows
-/// show only between the bars that stand over its ends; nothing shows behind a shade of half opacity or more that
-/// covers the whole screen, nor a line that a button of a page drawn over it covers whole. The HUD's buttons hide
-/// nothing, so that what lies under them is found.
+/// show only between the bars that stand over its ends; nothing shows behind a shade or backdrop of half opacity or
+/// more that covers the whole screen, nor a line that a button of a page drawn over it covers whole. The HUD's buttons
+/// hide nothing, so that what lies under them is found.
 struct Writing {
     std::string text;
     std::vector<Rect> lines;
