@@ -3,17 +3,6 @@
 #include "platform/Host.h"
 
 namespace zorvel::SaveStore {
-namespace {
-
-void putAside(const std::string& text) {
-    for (int number = 1;; ++number) {
-        const std::string key = std::string(DAMAGED_KEY) + std::to_string(number);
-        if (!prefs().has(key)) prefs().setString(key, text);
-        if (prefs().getString(key) == text) return;
-    }
-}
-
-} // namespace
 
 Loaded load() {
     const std::string text = prefs().getString(SAVE_KEY).value_or("");
@@ -22,7 +11,7 @@ Loaded load() {
         markGood();
         return {.save = std::move(save)};
     }
-    putAside(text);
+    putAside(DAMAGED_KEY, text);
     return {.save = PlayerSave::FromBlock(prefs().getString(LAST_GOOD_KEY).value_or("")), .wasDamaged = true};
 }
 
@@ -32,6 +21,14 @@ void store(std::string text) {
 
 void markGood() {
     if (auto text = prefs().getString(SAVE_KEY)) prefs().setString(LAST_GOOD_KEY, std::move(*text));
+}
+
+void putAside(std::string_view prefix, const std::string& text) {
+    for (int number = 1;; ++number) {
+        const std::string key = std::string(prefix) + std::to_string(number);
+        if (!prefs().has(key)) prefs().setString(key, text);
+        if (prefs().getString(key) == text) return;
+    }
 }
 
 } // namespace zorvel::SaveStore

@@ -26,5 +26,8 @@ Loaded load();
 void store(std::string text);
 /// Makes the stored save the one to fall back on.
 void markGood();
+/// Keeps a text that would not load under the first free key of `prefix` followed by 1, 2, 3 ..., or where it
+/// already is.
+void putAside(std::string_view prefix, const std::string& text);
 
 } // namespace zorvel::SaveStore

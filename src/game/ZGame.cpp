@@ -72,6 +72,7 @@ ZGame::ZGame()
     PXGlobalEvent::loadEventDetails();
     loadGame();
     buildTowerPage();
+    ZSyncItems::triggerNote();
     PXSoundManager::PlayMusicTrack(ZCalendar::CurrentEvent() ? 0 : sharedRandom().below(PXSoundManager::NUM_TRACKS));
     goOnline();
     URLScheme::SetCallback(HandleUrl);

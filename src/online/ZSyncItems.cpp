@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/ZDialogQueue.h"
+#include "game/SaveStore.h"
 #include "game/ZGame.h"
 #include "game/ZPlayer.h"
 #include "online/ZFriend.h"
+#include "platform/Host.h"
 #include "residents/ZHomlet.h"
 #include "tower/ZNoteMenu.h"
 
@@ -45,24 +49,71 @@ Ref<ZDialog> announce(const ItemString& gift, std::string_view text, std::string
 } // namespace
 
 ZSyncItems::ZSyncItems() : Singleton(this) {
+    restore();
     PXSyncItems::instance->SignalSyncItemsRecieved.connect(this, &ZSyncItems::HandleSyncItems);
     PXSyncItems::instance->SignalEventRewardsRecieved.connect(this, &ZSyncItems::HandleEventRewards);
 }
 
 void ZSyncItems::HandleSyncItems(const std::vector<PXSyncItem>& items) {
-    for (const PXSyncItem& item : items) {
-        const auto gift = ItemString::parse(item.itemStr, item.itemFrom != PXSyncItem::MAKER);
-        if (gift && !item.itemFrom.empty()) _pendingItems.push_back({++_serial, item.itemFrom, *gift});
-    }
+    for (const PXSyncItem& item : items) addItem(item.itemFrom, item.itemStr);
+    store();
     triggerNote();
 }
 
 void ZSyncItems::HandleEventRewards(const std::vector<PXGlobalEventRewardItem>& rewards) {
-    for (const PXGlobalEventRewardItem& reward : rewards) {
-        if (const auto gift = ItemString::parse(reward.rewardStr))
-            _pendingRewards.push_back({++_serial, reward, *gift});
-    }
+    for (const PXGlobalEventRewardItem& reward : rewards) addReward(reward);
+    store();
     triggerNote();
+}
+
+bool ZSyncItems::addItem(const std::string& from, const std::string& itemStr) {
+    const auto gift = ItemString::parse(itemStr, from != PXSyncItem::MAKER);
+    if (!gift || from.empty()) return false;
+    _pendingItems.push_back({++_serial, from, itemStr, *gift});
+    return true;
+}
+
+bool ZSyncItems::addReward(const PXGlobalEventRewardItem& reward) {
+    const auto gift = ItemString::parse(reward.rewardStr);
+    if (!gift) return false;
+    _pendingRewards.push_back({++_serial, reward, *gift});
+    return true;
+}
+
+void ZSyncItems::restore() {
+    const auto text = prefs().getString(PENDING_KEY);
+    if (!text) return;
+    const Reply stored = Reply::parse(*text);
+    const auto items = stored.list("items"), rewards = stored.list("rewards");
+    bool whole = items && rewards;
+    for (const Reply& entry : items.value_or(std::vector<Reply>())) {
+        const auto from = entry.text("from"), item = entry.text("item");
+        whole = whole && from && item && addItem(*from, *item);
+    }
+    for (const Reply& entry : rewards.value_or(std::vector<Reply>())) {
+        const auto world = entry.integer("world_rank"), group = entry.integer("group_rank");
+        const auto item = entry.text("item");
+        whole = whole && world && group && item && addReward({*world, *group, *item});
+    }
+    if (whole) return;
+    _pendingItems.clear();
+    _pendingRewards.clear();
+    SaveStore::putAside(DAMAGED_KEY, *text);
+    prefs().remove(PENDING_KEY);
+}
+
+void ZSyncItems::store() const {
+    if (_pendingItems.empty() && _pendingRewards.empty()) return prefs().remove(PENDING_KEY);
+    using Json = nlohmann::json;
+    Json items = Json::array(), rewards = Json::array();
+    for (const Item& item : _pendingItems) items.push_back({{"from", item.from}, {"item", item.itemStr}});
+    for (const Reward& reward : _pendingRewards) {
+        rewards.push_back({{"world_rank", reward.ranks.world_rank},
+                           {"group_rank", reward.ranks.group_rank},
+                           {"item", reward.ranks.rewardStr}});
+    }
+    prefs().setString(
+        PENDING_KEY, Json{{"items", items}, {"rewards", rewards}}.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void ZSyncItems::triggerNote() {
@@ -89,6 +140,7 @@ void ZSyncItems::showReward(const Reward& reward) {
             if (const ClubRoof* roof = roofFor(reward.ranks)) grantRoof(roof->id);
             reward.gift.grantSyncStr();
             ZGame::saveAtEndOfFrame();
+            store();
         }
         triggerNote();
     });
@@ -130,8 +182,8 @@ void ZSyncItems::grantAndClearItems(const std::function<bool(const Item&)>& isMe
         if (isMeant(item)) item.gift.grantSyncStr();
     }
     std::erase_if(_pendingItems, isMeant);
-    // The service delivers an item once, so from here on only the save has it.
     ZGame::saveAtEndOfFrame();
+    store();
     triggerNote();
 }
 

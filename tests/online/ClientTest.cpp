@@ -7,6 +7,8 @@
 #include "online/PXSync.h"
 #include "online/ZFriend.h"
 #include "online/ZSyncItems.h"
+#include "platform/storage/SqlitePreferences.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "protocol/Base64.h"
 #include "protocol/StoredSave.h"
 #include "support/Game.h"
@@ -256,6 +258,56 @@ TEST_F(Client, UnsoundGiftsAreDroppedAndTipsAreAcceptedTogether) {
     game.answer("accept");
     EXPECT_TRUE(ZPlayer::vip());
     EXPECT_FALSE(ZNoteMenu::ContainsNote(NoteType::Gift));
+}
+
+TEST_F(Client, WhatWaitsOutlivesACloudSaveAndIsNeverAcknowledged) {
+    answer = [](const HttpRequest& request) -> Answer {
+        if (request.url.find("/get_items/") == std::string::npos) return HttpResponse{"{}"};
+        const Json gift = {{"gift_id", "4"},     {"gift_to", "P1"},
+                           {"gift_from", "1"},   {"gift_type", "Gift"},
+                           {"gift_str", "b:25"}, {"h", signedFor("4P11Giftb:25" + nonceOf(request))}};
+        return HttpResponse{Json{{"success", "Found"}, {"gifts", {gift}}}.dump()};
+    };
+    const TemporaryFolder folder;
+    HeadlessHost::Options stored = options();
+    stored.dataFolder = folder.path();
+    PlayerSave cloud = member(towerWith({empty(SHOP)}));
+    cloud.values.tp = 101;
+    cloud.values.bux = 7;
+    {
+        Game game(member(), stored);
+        game.playUntil([] { return ZNoteMenu::ContainsNote(NoteType::Gift); });
+        answerWith({{"success", "Found"}});
+        ZGame::OnCloudData(cloud.ToBlock(), 7);
+        EXPECT_EQ(ZPlayer::floors()[1]->floorId(), SHOP);
+        EXPECT_TRUE(ZNoteMenu::ContainsNote(NoteType::Gift));
+        game.quit();
+    }
+    Game game(stored);
+    game.tapNote("note_gift");
+    game.answer("accept");
+    EXPECT_EQ(ZPlayer::bux(), 32);
+    EXPECT_EQ(ZPlayer::floors()[1]->floorId(), SHOP);
+    for (const HttpRequest& request : requests) EXPECT_THAT(request.url, Not(HasSubstr("/receive_item/")));
+}
+
+TEST_F(Client, AStoredQueueThatCannotBeReadIsKeptAsideAndTheGamePlaysOn) {
+    for (const std::string damaged :
+         {R"({"items":[{"from":"1","item":"b:25"})",
+          R"({"items":[{"from":"1","item":"b:25"},{"from":"1","item":"b:lots"}],"rewards":[]})",
+          R"({"items":[],"rewards":[{"world_rank":"1","group_rank":1,"item":"chip:50"}]})"}) {
+        SCOPED_TRACE(damaged);
+        const TemporaryFolder folder;
+        SqlitePreferences(folder.path()).setString(ZSyncItems::PENDING_KEY, damaged);
+        HeadlessHost::Options stored = options();
+        stored.dataFolder = folder.path();
+        Game game(member(), stored);
+        game.play(1s);
+        EXPECT_FALSE(ZNoteMenu::ContainsNote(NoteType::Gift));
+        EXPECT_EQ(ZPlayer::floors().size(), 3u);
+        EXPECT_EQ(prefs().getString(std::string(ZSyncItems::DAMAGED_KEY) + "1"), damaged);
+        EXPECT_FALSE(prefs().has(ZSyncItems::PENDING_KEY));
+    }
 }
 
 } // namespace
