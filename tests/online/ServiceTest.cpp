@@ -383,9 +383,7 @@ TEST_F(Online, AGameKilledAtAnyMomentGrantsEachGiftTipAndRewardOnce) {
     std::mt19937 chances(fuzzSeed());
     const auto within = [&](int most) { return std::uniform_int_distribution(0, most)(chances); };
     const auto deadline = std::chrono::steady_clock::now() + 40s;
-    Holdings held;
-    int round = 0;
-    for (; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
+    for (int round = 0; round < 40 && std::chrono::steady_clock::now() < deadline; ++round) {
         GameProgram game({"--data", owner.folder(), "--size", "320x480", "--seed", std::to_string(chances()), "--clock",
                           utcText(service.now() + (round + 1) * TICKS_PER_MINUTE)});
         if (round > 0 && within(4) == 0) {
@@ -405,7 +403,7 @@ TEST_F(Online, AGameKilledAtAnyMomentGrantsEachGiftTipAndRewardOnce) {
                 game.answer();
             }
             if (within(1) == 0) {
-                // Just after the commit of one of the frames that grant: the tap's, and those after it.
+                // Just after a frame was stored: the tap's own, in which the grant is made, or one of those after it.
                 act(game, chances, within(3));
                 game.answer();
                 game.answer();
@@ -417,7 +415,7 @@ TEST_F(Online, AGameKilledAtAnyMomentGrantsEachGiftTipAndRewardOnce) {
         }
         game.kill();
 
-        held = storedIn(owner.folder());
+        const Holdings held = storedIn(owner.folder());
         ASSERT_EQ(held, expected) << "after round " << round;
         if (held.waiting == 0) break;
     }
