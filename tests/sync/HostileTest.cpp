@@ -48,7 +48,7 @@ struct Hostile : testing::Test {
     }
 
     void expectVictimUnharmed() {
-        EXPECT_TRUE(victim.call("/sync/pull/", {victim.id}).contains("data")) << "no answer";
+        EXPECT_EQ(victim.pulledSave(), SAVE);
         EXPECT_EQ(victim.inbox()["gifts"][0]["gift_str"], "b:1");
     }
 
