@@ -21,7 +21,16 @@ struct IdleRenderer : Renderer {
     int drawCalls = 0;
 };
 
-/// Declared beside two benchmarks, it has the ratio of their times printed at the end of the run.
+/// How often a benchmark of a ratio runs, so that the ratio is taken from medians rather than from one noisy run.
+constexpr int RATIO_REPETITIONS = 5;
+
+/// Repeats a benchmark of a ratio and shows only its statistics: `BENCHMARK(Frame)->Apply(repeated)`.
+inline void repeated(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(RATIO_REPETITIONS)->DisplayAggregatesOnly();
+}
+
+/// Declared beside two benchmarks, it has the ratio of their median times printed at the end of the run. Both
+/// benchmarks must be `repeated`.
 struct Ratio {
     /// Real time is for work that other threads do; the benchmarks must then use real time too.
     enum class Clock { Cpu, Real };

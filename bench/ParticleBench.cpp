@@ -80,8 +80,8 @@ void BareLoop(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ParticleFrames)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(ParticleFrames)->Unit(benchmark::kMillisecond)->MinTime(1)->Apply(repeated);
+BENCHMARK(BareLoop)->Unit(benchmark::kMillisecond)->MinTime(1)->Apply(repeated);
 const Ratio particles("50,000 particles against a bare loop", "ParticleFrames", "BareLoop", 4);
 
 } // namespace

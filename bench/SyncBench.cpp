@@ -69,7 +69,8 @@ BENCHMARK(SyncRequest)
     ->Arg(300)
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(repeated);
 
 const Ratio silence("A sync request beside 300 silent clients against one alone", "SyncRequest/silent:300",
                     "SyncRequest/silent:0", 1.5, Ratio::Clock::Real);

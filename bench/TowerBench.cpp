@@ -1,5 +1,5 @@
 // What a tower costs, by its height and by the length of the player's absence.
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <chrono>
 
@@ -23,15 +23,18 @@ void runFrame(Driver& game, IdleRenderer& renderer) {
     ZGame::instance->draw(renderer);
 }
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+/// What the allocator has handed out to every thread and not had back. Unlike the process's resident memory, it
+/// does not depend on how earlier benchmarks left the allocator.
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
-/// First, so that the peak memory is its own.
+/// Its memory is the most heap that it holds beyond what was held before it, taken after each second of play.
 void AnHourOfPlay(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    const double before = heapMegabytes();
+    double most = 0;
     Driver game(towerOf(111));
     IdleRenderer renderer;
     Clock::duration slowest{};
@@ -40,10 +43,11 @@ void AnHourOfPlay(benchmark::State& state) {
             const auto start = Clock::now();
             runFrame(game, renderer);
             if (frame < 10 * FRAMES_PER_MINUTE) slowest = std::max(slowest, Clock::now() - start);
-            if (frame == FRAMES_PER_MINUTE) state.counters["MB at 1 min"] = peakMegabytes();
+            if (frame % 60 == 0) most = std::max(most, heapMegabytes() - before);
+            if (frame == FRAMES_PER_MINUTE) state.counters["heap MB at 1 min"] = most;
         }
     }
-    state.counters["MB at 1 h"] = peakMegabytes();
+    state.counters["heap MB at 1 h"] = most;
     state.counters["slowest ms"] = std::chrono::duration<double, std::milli>(slowest).count();
     state.counters["draw calls"] = renderer.drawCalls;
 }
@@ -87,10 +91,10 @@ void LoadAfterAYear(benchmark::State& state) {
 
 BENCHMARK(AnHourOfPlay)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
-BENCHMARK(Frame)->Unit(benchmark::kMicrosecond)->Arg(10)->Arg(111)->Iterations(20'000);
-BENCHMARK(LoadTwelveFloors)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadAfterAnHour)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadAfterAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Unit(benchmark::kMicrosecond)->Arg(10)->Arg(111)->Iterations(20'000)->Apply(repeated);
+BENCHMARK(LoadTwelveFloors)->Unit(benchmark::kMillisecond)->Apply(repeated);
+BENCHMARK(LoadAfterAnHour)->Unit(benchmark::kMillisecond)->Apply(repeated);
+BENCHMARK(LoadAfterAYear)->Unit(benchmark::kMillisecond)->Apply(repeated);
 
 const Ratio frames("A frame of 111 floors against one of 10", "Frame/111", "Frame/10", 2);
 // The aims leave a tenth or so for noise.

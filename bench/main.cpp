@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 #include "Bench.h"
 
@@ -29,8 +30,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string& argument = run.run_name.args;
-            _seconds[run.run_name.function_name + (argument.empty() ? "" : "/" + argument)] = {
-                run.cpu_accumulated_time / double(run.iterations), run.real_accumulated_time / double(run.iterations)};
+            const std::string name = run.run_name.function_name + (argument.empty() ? "" : "/" + argument);
+            _ran.insert(name);
+            // A median's accumulated times are scaled so that dividing by its iterations gives the median of a run.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                _medians[name] = {run.cpu_accumulated_time / double(run.iterations),
+                                  run.real_accumulated_time / double(run.iterations)};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -38,9 +43,13 @@ public:
     void Finalize() override {
         fmt::print("\n");
         for (const auto& [title, measured, reference, aim, clock] : comparisons()) {
-            if (!_seconds.contains(measured) || !_seconds.contains(reference)) continue;
-            const Seconds& time = _seconds[measured];
-            const Seconds& referenceTime = _seconds[reference];
+            if (!_ran.contains(measured) || !_ran.contains(reference)) continue;
+            if (!_medians.contains(measured) || !_medians.contains(reference)) {
+                fmt::print("{}: no median, as {} or {} ran only once\n", title, measured, reference);
+                continue;
+            }
+            const Seconds& time = _medians[measured];
+            const Seconds& referenceTime = _medians[reference];
             const double ratio =
                 clock == Ratio::Clock::Real ? time.real / referenceTime.real : time.cpu / referenceTime.cpu;
             fmt::print("{}: {:.2f} (at most {}){}\n", title, ratio, aim, ratio > aim ? "  MISSED" : "");
@@ -48,7 +57,8 @@ public:
     }
 
 private:
-    std::map<std::string, Seconds> _seconds;
+    std::set<std::string> _ran;
+    std::map<std::string, Seconds> _medians;
 };
 
 } // namespace
